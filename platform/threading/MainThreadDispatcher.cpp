@@ -1,0 +1,50 @@
+#include "platform/threading/MainThreadDispatcher.h"
+
+#include <exception>
+#include <string>
+
+#include "platform/log/Log.h"
+
+namespace platform {
+
+MainThreadDispatcher::MainThreadDispatcher() : mainThread_(std::this_thread::get_id()) {}
+
+MainThreadDispatcher& MainThreadDispatcher::Instance() {
+    static MainThreadDispatcher dispatcher;
+    return dispatcher;
+}
+
+void MainThreadDispatcher::Post(Action action, float delaySeconds) {
+    std::lock_guard lock(mutex_);
+    queue_.push_back({std::move(action), delaySeconds, -1.0});
+}
+
+void MainThreadDispatcher::RunPending(double now) {
+    {
+        std::lock_guard lock(mutex_);
+        std::vector<Entry> waiting;
+        for (Entry& e : queue_) {
+            if (e.dueTime < 0) e.dueTime = now + e.delay;
+            if (e.dueTime <= now)
+                running_.push_back(std::move(e));
+            else
+                waiting.push_back(std::move(e));
+        }
+        queue_.swap(waiting);
+    }
+    for (Entry& e : running_) {
+        try {
+            e.action();
+        } catch (const std::exception& ex) {
+            Log::Error(std::string("A main-thread action failed: ") + ex.what());
+        }
+    }
+    running_.clear();
+}
+
+std::size_t MainThreadDispatcher::PendingCount() const {
+    std::lock_guard lock(mutex_);
+    return queue_.size();
+}
+
+}  // namespace platform
