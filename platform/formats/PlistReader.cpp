@@ -1,0 +1,149 @@
+#include "platform/formats/PlistReader.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+
+#include <plist/plist.h>
+
+namespace platform {
+namespace {
+
+// Seconds from 1970-01-01 to 2001-01-01, the epoch of plist dates.
+constexpr std::int64_t kPlistEpochFromUnix = 978307200;
+
+struct PlistFree {
+    void operator()(plist_t node) const { plist_free(node); }
+};
+using PlistHandle = std::unique_ptr<void, PlistFree>;
+
+struct CFree {
+    void operator()(void* memory) const { std::free(memory); }
+};
+using CText = std::unique_ptr<char, CFree>;
+
+// A value the reader cannot represent; carries the path of the entry.
+struct UnsupportedValue : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+PlistValue Convert(plist_t node, const std::string& where);
+
+PlistDictionary ConvertDictionary(plist_t node, const std::string& where) {
+    PlistDictionary entries;
+    plist_dict_iter iter = nullptr;
+    plist_dict_new_iter(node, &iter);
+    const std::unique_ptr<void, CFree> iterOwner(iter);
+    for (;;) {
+        char* rawKey = nullptr;
+        plist_t value = nullptr;
+        plist_dict_next_item(node, iter, &rawKey, &value);
+        const CText key(rawKey);
+        if (value == nullptr) {
+            break;
+        }
+        std::string name = key ? key.get() : "";
+        const std::string path = where.empty() ? name : where + "." + name;
+        entries.emplace_back(std::move(name), Convert(value, path));
+    }
+    return entries;
+}
+
+PlistArray ConvertArray(plist_t node, const std::string& where) {
+    PlistArray items;
+    const std::uint32_t size = plist_array_get_size(node);
+    for (std::uint32_t i = 0; i < size; ++i) {
+        items.push_back(Convert(plist_array_get_item(node, i), where + "[" + std::to_string(i) + "]"));
+    }
+    return items;
+}
+
+PlistValue Convert(plist_t node, const std::string& where) {
+    switch (plist_get_node_type(node)) {
+        case PLIST_STRING: {
+            char* raw = nullptr;
+            plist_get_string_val(node, &raw);
+            const CText text(raw);
+            return std::string(text ? text.get() : "");
+        }
+        case PLIST_UINT: {
+            // libplist 2.2 keeps every integer as 64 unsigned bits; negative ones come
+            // back in two's complement.
+            std::uint64_t value = 0;
+            plist_get_uint_val(node, &value);
+            return static_cast<std::int64_t>(value);
+        }
+        case PLIST_REAL: {
+            double value = 0;
+            plist_get_real_val(node, &value);
+            return value;
+        }
+        case PLIST_BOOLEAN: {
+            std::uint8_t value = 0;
+            plist_get_bool_val(node, &value);
+            return value != 0;
+        }
+        case PLIST_DATE: {
+            std::int32_t seconds = 0;
+            std::int32_t micros = 0;
+            plist_get_date_val(node, &seconds, &micros);
+            return PlistDate(std::chrono::seconds(kPlistEpochFromUnix + seconds) + std::chrono::microseconds(micros));
+        }
+        case PLIST_DATA: {
+            char* raw = nullptr;
+            std::uint64_t length = 0;
+            plist_get_data_val(node, &raw, &length);
+            const CText bytes(raw);
+            const auto* begin = reinterpret_cast<const std::uint8_t*>(bytes.get());
+            return bytes ? PlistData(begin, begin + length) : PlistData{};
+        }
+        case PLIST_ARRAY: return ConvertArray(node, where);
+        case PLIST_DICT: return ConvertDictionary(node, where);
+        default: throw UnsupportedValue("entry \"" + where + "\" has a kind of value that is not supported");
+    }
+}
+
+}  // namespace
+
+PlistReader::Result PlistReader::ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return {std::nullopt, "cannot open plist file " + file.string()};
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return {std::nullopt, "cannot read plist file " + file.string()};
+    }
+    return Parse(bytes, file.string());
+}
+
+PlistReader::Result PlistReader::Parse(std::string_view bytes, std::string_view sourceName) {
+    const std::string source(sourceName);
+    if (bytes.empty() || bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
+        return {std::nullopt, "plist " + source + " is empty or too large"};
+    }
+    plist_t raw = nullptr;
+    const auto length = static_cast<std::uint32_t>(bytes.size());
+    if (plist_is_binary(bytes.data(), length)) {
+        plist_from_bin(bytes.data(), length, &raw);
+    } else {
+        plist_from_xml(bytes.data(), length, &raw);
+    }
+    const PlistHandle root(raw);
+    if (!root) {
+        return {std::nullopt, "plist " + source + " is neither a valid XML nor a valid binary property list"};
+    }
+    if (plist_get_node_type(root.get()) != PLIST_DICT) {
+        return {std::nullopt, "plist " + source + " has a root that is not a dictionary"};
+    }
+    try {
+        return {ConvertDictionary(root.get(), ""), ""};
+    } catch (const UnsupportedValue& problem) {
+        return {std::nullopt, "plist " + source + ": " + problem.what()};
+    }
+}
+
+}  // namespace platform
