@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/Component.h"
+
+namespace platform {
+
+struct Collision;
+class Routine;
+
+/// A component with an enabled switch that the engine calls through the frame. When each call
+/// fires:
+///  - Awake: once, when the component's object is first active in a loaded scene: at
+///    AddComponent, at Instantiate, or when an inactive object is first activated; before
+///    OnEnable, whether or not the component is enabled.
+///  - OnEnable / OnDisable: when the component starts and stops running (enabled, awake and
+///    its object active in a loaded scene). OnDisable also runs before destruction.
+///  - Start: once, before the first Update after the component first ran (the next frame's
+///    start phase).
+///  - FixedUpdate: every fixed physics step (0.02 s of game time), before the physics step.
+///  - OnCollisionEnter: after the physics step, once per pair that begins touching.
+///  - Update: every frame, after the fixed steps and Start.
+///  - OnAnimatorMove: after the object's animator evaluated the frame (root motion).
+///  - LateUpdate: every frame after routines, animators and tweens.
+///  - OnRenderObject: after the frame has been rendered. OnGUI: the immediate-mode GUI pass,
+///    after that.
+///  - OnDestroy: when the component or its object is destroyed (end of the frame), if it
+///    ever woke.
+/// Only running components get the per-frame calls. Overrides must not call the base
+/// versions: the base versions tell the engine that the component has no such call.
+class Behaviour : public Component {
+public:
+    Behaviour() = default;
+    Behaviour(const Behaviour& other);
+    ~Behaviour() override;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    /// Enabled, awake, and the object active in a loaded scene.
+    bool isActiveAndEnabled() const { return running_; }
+
+    /// Starts a routine: its first step runs now; it resumes after a frame (current value
+    /// null) or a seconds wait of game time. Stopping the component drops its routines.
+    void StartCoroutine(std::unique_ptr<Routine> routine);
+    void StopAllCoroutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() { unused_ |= kFixedUpdate; }
+    virtual void Update() { unused_ |= kUpdate; }
+    virtual void LateUpdate() { unused_ |= kLateUpdate; }
+    virtual void OnRenderObject() { unused_ |= kRenderObject; }
+    virtual void OnGUI() { unused_ |= kGUI; }
+    virtual void OnAnimatorMove() {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Engine;
+    friend class GameObject;
+
+    enum : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kRenderObject = 8, kGUI = 16 };
+
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool running_ = false;
+    bool started_ = false;
+    std::uint8_t unused_ = 0;  // per-frame calls this type turned out not to have
+};
+
+}  // namespace platform

@@ -1,0 +1,193 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/threading/MainThreadDispatcher.h"
+
+namespace platform {
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+Engine::Engine() : previous_(gCurrent) {
+    gCurrent = this;
+    MainThreadDispatcher::Instance();  // made here, on the main thread, before any report can come
+}
+
+Engine::~Engine() {
+    scenes_.UnloadAll();
+    while (!systems_.empty()) systems_.pop_back();
+    gCurrent = previous_;
+}
+
+Engine& Engine::Current() { return *gCurrent; }
+bool Engine::HasCurrent() { return gCurrent != nullptr; }
+
+void Engine::Step(float realDeltaTime) {
+    inFrame_ = true;
+    Clock& c = clock_;
+    c.unscaledDeltaTime = realDeltaTime;
+    c.deltaTime = std::min(realDeltaTime, c.maximumDeltaTime) * c.timeScale;
+    c.realtimeSinceStartup += realDeltaTime;
+    c.time += c.deltaTime;
+    ++c.frameCount;
+
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->OnInput();
+
+    while (c.fixedTime + c.fixedDeltaTime <= c.time + 1e-9) {
+        c.fixedTime += c.fixedDeltaTime;
+        c.inFixedStep = true;
+        RunPhase(fixedUpdate_, Behaviour::kFixedUpdate, &Behaviour::FixedUpdate);
+        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->OnFixedStep(c.fixedDeltaTime);
+        c.inFixedStep = false;
+    }
+
+    RunStarts();
+    MainThreadDispatcher::Instance().RunPending(c.realtimeSinceStartup);
+    RunPhase(update_, Behaviour::kUpdate, &Behaviour::Update);
+    routines_.Resume(c.frameCount, c.time);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->OnAfterUpdate(c.deltaTime);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->OnTweens(c.deltaTime);
+    RunPhase(lateUpdate_, Behaviour::kLateUpdate, &Behaviour::LateUpdate);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->OnRender();
+    RunPhase(renderObject_, Behaviour::kRenderObject, &Behaviour::OnRenderObject);
+    RunPhase(gui_, Behaviour::kGUI, &Behaviour::OnGUI);
+
+    ProcessDestroyQueue();
+    for (Phase* p : {&fixedUpdate_, &update_, &lateUpdate_, &renderObject_, &gui_}) Compact(*p);
+    inFrame_ = false;
+    scenes_.PerformPendingLoad();
+}
+
+void Engine::Register(Behaviour& b) {
+    const std::pair<Phase*, std::uint8_t> phases[] = {{&fixedUpdate_, Behaviour::kFixedUpdate},
+                                                       {&update_, Behaviour::kUpdate},
+                                                       {&lateUpdate_, Behaviour::kLateUpdate},
+                                                       {&renderObject_, Behaviour::kRenderObject},
+                                                       {&gui_, Behaviour::kGUI}};
+    for (auto [phase, bit] : phases)
+        if (!(b.unused_ & bit)) phase->members.push_back(&b);
+    if (!b.started_) startQueue_.push_back(&b);
+}
+
+void Engine::Unregister(Behaviour& b) {
+    for (Phase* p : {&fixedUpdate_, &update_, &lateUpdate_, &renderObject_, &gui_}) {
+        auto it = std::find(p->members.begin(), p->members.end(), &b);
+        if (it != p->members.end()) {
+            *it = nullptr;
+            p->dirty = true;
+        }
+    }
+    std::replace(startQueue_.begin(), startQueue_.end(), &b, static_cast<Behaviour*>(nullptr));
+    routines_.StopAll(b);
+}
+
+void Engine::RunPhase(Phase& phase, std::uint8_t bit, void (Behaviour::*call)()) {
+    const std::size_t count = phase.members.size();  // components that join now wait a frame
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = phase.members[i];
+        if (!b || !b->started_) continue;
+        (b->*call)();
+        if ((b->unused_ & bit) && phase.members[i] == b) {
+            phase.members[i] = nullptr;
+            phase.dirty = true;
+        }
+    }
+}
+
+void Engine::RunStarts() {
+    const std::size_t count = startQueue_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = startQueue_[i];
+        if (!b || !b->running_ || b->started_) continue;
+        b->started_ = true;
+        b->Start();
+    }
+    startQueue_.erase(startQueue_.begin(), startQueue_.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void Engine::Compact(Phase& phase) {
+    if (!phase.dirty) return;
+    std::erase(phase.members, nullptr);
+    phase.dirty = false;
+}
+
+std::size_t Engine::RunningCount() const {
+    std::size_t n = 0;
+    for (const Phase* p : {&fixedUpdate_, &update_, &lateUpdate_, &renderObject_, &gui_})
+        n += static_cast<std::size_t>(std::count_if(p->members.begin(), p->members.end(), [](auto* b) { return b; }));
+    return n;
+}
+
+void Engine::Destroy(GameObject& object) {
+    if (!inFrame_) return DestroyImmediate(object);
+    if (object.destroyQueued_) return;
+    object.destroyQueued_ = true;
+    destroyObjects_.emplace_back(&object);
+}
+
+void Engine::Destroy(Component& component) {
+    if (dynamic_cast<Transform*>(&component)) return Destroy(component.gameObject());
+    destroyComponents_.emplace_back(&component);
+    if (!inFrame_) ProcessDestroyQueue();
+}
+
+void Engine::ProcessDestroyQueue() {
+    // OnDestroy calls may ask for more destruction: keep going until nothing is left.
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        std::vector<Ref<Component>> components;
+        components.swap(destroyComponents_);
+        for (const Ref<Component>& ref : components) {
+            Component* c = ref.get();
+            if (!c) continue;
+            GameObject& owner = c->gameObject();
+            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+                if (b->running_) {
+                    b->running_ = false;
+                    Unregister(*b);
+                    b->OnDisable();
+                }
+                if (b->awoken_) {
+                    b->awoken_ = false;
+                    b->OnDestroy();
+                }
+            }
+            std::erase_if(owner.components_, [c](const auto& p) { return p.get() == c; });
+        }
+        std::vector<Ref<GameObject>> objects;
+        objects.swap(destroyObjects_);
+        for (const Ref<GameObject>& ref : objects)
+            if (GameObject* o = ref.get()) DestroyTree(*o);
+    }
+}
+
+void Engine::DestroyImmediate(GameObject& object) { DestroyTree(object); }
+
+void Engine::DestroyTree(GameObject& object) {
+    std::vector<GameObject*> tree;
+    object.CollectTree(tree);
+    for (GameObject* o : tree) o->dying_ = true;
+    for (GameObject* o : tree)
+        for (std::size_t i = 0; i < o->components_.size(); ++i)
+            if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get()); b && b->running_) {
+                b->running_ = false;
+                Unregister(*b);
+                b->OnDisable();
+            }
+    for (GameObject* o : tree)
+        for (std::size_t i = 0; i < o->components_.size(); ++i)
+            if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get()); b && b->awoken_) {
+                b->awoken_ = false;
+                b->OnDestroy();
+            }
+    auto* owner = object.transform().siblings();
+    if (!owner) return;  // a template root: its creator owns it
+    auto it = std::find_if(owner->begin(), owner->end(), [&](const auto& p) { return p.get() == &object; });
+    if (it == owner->end()) return;
+    std::unique_ptr<GameObject> doomed = std::move(*it);
+    owner->erase(it);
+}
+
+}  // namespace platform
