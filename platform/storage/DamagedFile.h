@@ -1,0 +1,27 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+/// Moves a file that cannot be read out of the way under a name that says so, so that a
+/// fresh file can take its place without losing the old bytes.
+class DamagedFile {
+public:
+    struct Result {
+        /// Where the file went; none when it could not be moved.
+        std::optional<std::filesystem::path> keptAs;
+        std::string error;
+    };
+
+    /// `folder/name.json` becomes `folder/name.damaged-YYYYMMDD-HHMMSS.json` (local time of
+    /// `when`), with `-2`, `-3`, ... added when that name is taken: an earlier damaged copy is
+    /// never overwritten.
+    static Result KeepAside(const std::filesystem::path& file,
+                            std::chrono::system_clock::time_point when = std::chrono::system_clock::now());
+};
+
+}  // namespace platform
