@@ -1,0 +1,177 @@
+#include "platform/java/JavaInvocation.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/java/JavaError.h"
+#include "platform/java/JavaObject.h"
+#include "platform/java/JavaText.h"
+#include "platform/java/JavaValue.h"
+#include "platform/java/JniCache.h"
+#include "platform/java/LocalRef.h"
+
+namespace platform {
+namespace {
+
+// The jvalue array of a call; texts and proxies need local references, freed at scope end.
+class Arguments {
+public:
+    Arguments(JNIEnv* env, std::span<const JavaValue> args) : env_(env) {
+        values_ = args.size() <= kInline ? inline_ : (heap_.resize(args.size()), heap_.data());
+        for (std::size_t i = 0; i < args.size(); ++i) values_[i] = Convert(args[i]);
+    }
+    ~Arguments() {
+        for (jobject local : locals_) env_->DeleteLocalRef(local);
+    }
+    Arguments(const Arguments&) = delete;
+    Arguments& operator=(const Arguments&) = delete;
+
+    const jvalue* Get() const { return values_; }
+
+private:
+    static constexpr std::size_t kInline = 8;
+
+    jvalue Convert(const JavaValue& arg) {
+        jvalue value{};
+        switch (arg.GetKind()) {
+            case JavaValue::Kind::Nothing: value.l = nullptr; break;
+            case JavaValue::Kind::Bool: value.z = arg.As<bool>() ? JNI_TRUE : JNI_FALSE; break;
+            case JavaValue::Kind::Int: value.i = arg.As<std::int32_t>(); break;
+            case JavaValue::Kind::Long: value.j = arg.As<std::int64_t>(); break;
+            case JavaValue::Kind::Float: value.f = arg.As<float>(); break;
+            case JavaValue::Kind::Double: value.d = arg.As<double>(); break;
+            case JavaValue::Kind::Object:
+            case JavaValue::Kind::Map: value.l = arg.Ref().Get(); break;
+            case JavaValue::Kind::Text:
+            case JavaValue::Kind::Proxy: value.l = locals_.emplace_back(arg.ToJavaObject(env_)); break;
+        }
+        return value;
+    }
+
+    JNIEnv* env_;
+    jvalue inline_[kInline];
+    std::vector<jvalue> heap_;
+    jvalue* values_;
+    std::vector<jobject> locals_;
+};
+
+struct Answer {
+    char type;
+    jvalue value;
+};
+
+std::string Describe(const JavaClassEntry& owner, std::string_view name) {
+    return "calling Java " + owner.Name() + "." + std::string(name);
+}
+
+Answer Invoke(JNIEnv* env, const JavaClassEntry& owner, jobject target, std::string_view name,
+              std::span<const JavaValue> args) {
+    const JavaMethod method = owner.Resolve(env, name, target == nullptr, args);
+    const Arguments values(env, args);
+    Answer answer{method.result, {}};
+    const jvalue* a = values.Get();
+    jclass c = owner.Class();
+    jmethodID m = method.id;
+    // One branch per JNI result type; a static call has no target.
+    switch (method.result) {
+        case 'V': target ? env->CallVoidMethodA(target, m, a) : env->CallStaticVoidMethodA(c, m, a); break;
+        case 'Z': answer.value.z = target ? env->CallBooleanMethodA(target, m, a) : env->CallStaticBooleanMethodA(c, m, a); break;
+        case 'B': answer.value.b = target ? env->CallByteMethodA(target, m, a) : env->CallStaticByteMethodA(c, m, a); break;
+        case 'C': answer.value.c = target ? env->CallCharMethodA(target, m, a) : env->CallStaticCharMethodA(c, m, a); break;
+        case 'S': answer.value.s = target ? env->CallShortMethodA(target, m, a) : env->CallStaticShortMethodA(c, m, a); break;
+        case 'I': answer.value.i = target ? env->CallIntMethodA(target, m, a) : env->CallStaticIntMethodA(c, m, a); break;
+        case 'J': answer.value.j = target ? env->CallLongMethodA(target, m, a) : env->CallStaticLongMethodA(c, m, a); break;
+        case 'F': answer.value.f = target ? env->CallFloatMethodA(target, m, a) : env->CallStaticFloatMethodA(c, m, a); break;
+        case 'D': answer.value.d = target ? env->CallDoubleMethodA(target, m, a) : env->CallStaticDoubleMethodA(c, m, a); break;
+        default: answer.value.l = target ? env->CallObjectMethodA(target, m, a) : env->CallStaticObjectMethodA(c, m, a); break;
+    }
+    if (env->ExceptionCheck()) JavaError::ThrowIfPending(env, Describe(owner, name));
+    return answer;
+}
+
+const char* TypeName(char type) {
+    switch (type) {
+        case 'V': return "void";
+        case 'Z': return "boolean";
+        case 'B': return "byte";
+        case 'C': return "char";
+        case 'S': return "short";
+        case 'I': return "int";
+        case 'J': return "long";
+        case 'F': return "float";
+        case 'D': return "double";
+        default: return "an object";
+    }
+}
+
+[[noreturn]] void Mismatch(const JavaClassEntry& owner, std::string_view name, char type, const char* wanted) {
+    throw JavaError(Describe(owner, name) + ": it answers " + TypeName(type) + ", not " + wanted);
+}
+
+}  // namespace
+
+template <>
+void JavaInvocation::Call<void>(JNIEnv* env, const JavaClassEntry& owner, jobject target, std::string_view name,
+                                std::span<const JavaValue> args) {
+    const Answer answer = Invoke(env, owner, target, name, args);
+    if (answer.type == 'L' && answer.value.l != nullptr) env->DeleteLocalRef(answer.value.l);
+}
+
+template <>
+bool JavaInvocation::Call<bool>(JNIEnv* env, const JavaClassEntry& owner, jobject target, std::string_view name,
+                                std::span<const JavaValue> args) {
+    const Answer answer = Invoke(env, owner, target, name, args);
+    if (answer.type == 'L') env->DeleteLocalRef(answer.value.l);
+    if (answer.type != 'Z') Mismatch(owner, name, answer.type, "bool");
+    return answer.value.z == JNI_TRUE;
+}
+
+template <>
+std::int32_t JavaInvocation::Call<std::int32_t>(JNIEnv* env, const JavaClassEntry& owner, jobject target,
+                                                std::string_view name, std::span<const JavaValue> args) {
+    const Answer answer = Invoke(env, owner, target, name, args);
+    switch (answer.type) {
+        case 'I': return answer.value.i;
+        case 'S': return answer.value.s;
+        case 'B': return answer.value.b;
+        case 'L': env->DeleteLocalRef(answer.value.l); break;
+    }
+    Mismatch(owner, name, answer.type, "int");
+}
+
+template <>
+std::optional<std::string> JavaInvocation::Call<std::optional<std::string>>(JNIEnv* env, const JavaClassEntry& owner,
+                                                                           jobject target, std::string_view name,
+                                                                           std::span<const JavaValue> args) {
+    const Answer answer = Invoke(env, owner, target, name, args);
+    if (answer.type != 'L') Mismatch(owner, name, answer.type, "text");
+    LocalRef<jobject> result(env, answer.value.l);
+    if (result.Get() == nullptr) return std::nullopt;
+    if (!env->IsInstanceOf(result.Get(), JniCache::Get().stringClass)) Mismatch(owner, name, 'L', "text");
+    return JavaText::FromJava(env, static_cast<jstring>(result.Get()));
+}
+
+template <>
+std::string JavaInvocation::Call<std::string>(JNIEnv* env, const JavaClassEntry& owner, jobject target,
+                                              std::string_view name, std::span<const JavaValue> args) {
+    return Call<std::optional<std::string>>(env, owner, target, name, args).value_or(std::string());
+}
+
+template <>
+JavaObject JavaInvocation::Call<JavaObject>(JNIEnv* env, const JavaClassEntry& owner, jobject target,
+                                            std::string_view name, std::span<const JavaValue> args) {
+    const Answer answer = Invoke(env, owner, target, name, args);
+    if (answer.type != 'L') Mismatch(owner, name, answer.type, "an object");
+    return JavaObject(JavaRef::FromLocal(env, answer.value.l));
+}
+
+jobject JavaInvocation::Construct(JNIEnv* env, const JavaClassEntry& owner, std::span<const JavaValue> args) {
+    const JavaMethod constructor = owner.Resolve(env, "<init>", false, args);
+    const Arguments values(env, args);
+    jobject made = env->NewObjectA(owner.Class(), constructor.id, values.Get());
+    if (env->ExceptionCheck()) JavaError::ThrowIfPending(env, "making a Java " + owner.Name());
+    return made;
+}
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+#include <jni.h>
+
+#include "platform/java/JavaRef.h"
+
+namespace platform {
+
+class JavaObject;
+class JavaMap;
+class JavaProxy;
+
+/// One boxed argument or answer of a Java call. Its kind picks the Java parameter type:
+/// nothing (a null reference), bool (boolean), int (32-bit), long (64-bit), float, double,
+/// text (String), object (the object's own class), proxy (its Java interface) or map (Map).
+class JavaValue {
+public:
+    enum class Kind { Nothing, Bool, Int, Long, Float, Double, Text, Object, Proxy, Map };
+
+    JavaValue() = default;
+    JavaValue(bool value) : value_(value) {}
+    JavaValue(std::int32_t value) : value_(value) {}
+    JavaValue(std::int64_t value) : value_(value) {}
+    JavaValue(float value) : value_(value) {}
+    JavaValue(double value) : value_(value) {}
+    JavaValue(std::string value) : value_(std::move(value)) {}
+    JavaValue(std::string_view value) : value_(std::string(value)) {}
+    JavaValue(const char* value) : value_(std::string(value)) {}
+    JavaValue(const JavaObject& object);
+    JavaValue(const JavaMap& map);
+    JavaValue(std::shared_ptr<JavaProxy> proxy);
+    template <class P>
+        requires std::is_base_of_v<JavaProxy, P>
+    JavaValue(std::shared_ptr<P> proxy) : JavaValue(std::shared_ptr<JavaProxy>(std::move(proxy))) {}
+    /// Other types would convert silently (a pointer to bool, say): they are refused.
+    template <class T>
+    JavaValue(T) = delete;
+
+    Kind GetKind() const;
+    /// "nothing", "bool", "int", "long", "float", "double", "text", "object", "proxy" or "map".
+    static const char* KindName(Kind kind);
+
+    /// The value as that C++ type; throws JavaError when the kind differs. Text also reads
+    /// nothing (a Java null) as "", and optional text as none; an object reads nothing as null.
+    template <class T>
+    T As() const;
+
+    /// The object, proxy or map reference; null for the other kinds.
+    const JavaRef& Ref() const;
+    const std::shared_ptr<JavaProxy>& Proxy() const;
+
+    /// The value as a Java call to an Object parameter needs it: primitives boxed into an
+    /// object (Integer, Boolean, ...), other kinds unchanged.
+    JavaValue Boxed() const;
+
+    /// A Java object for this value (a new local reference): primitives boxed (Integer, ...),
+    /// text as a String, a proxy as its Java proxy, nothing as null.
+    jobject ToJavaObject(JNIEnv* env) const;
+    /// The value of a Java object: boxed primitives unboxed (byte, short and char as int),
+    /// String as text, null as nothing, anything else as an object.
+    static JavaValue FromJavaObject(JNIEnv* env, jobject object);
+
+private:
+    struct MapRef {
+        JavaRef ref;
+    };
+    std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string, JavaRef,
+                 std::shared_ptr<JavaProxy>, MapRef>
+        value_;
+};
+
+template <> bool JavaValue::As<bool>() const;
+template <> std::int32_t JavaValue::As<std::int32_t>() const;
+template <> std::int64_t JavaValue::As<std::int64_t>() const;
+template <> float JavaValue::As<float>() const;
+template <> double JavaValue::As<double>() const;
+template <> std::string JavaValue::As<std::string>() const;
+template <> std::optional<std::string> JavaValue::As<std::optional<std::string>>() const;
+template <> JavaObject JavaValue::As<JavaObject>() const;
+template <> JavaValue JavaValue::As<JavaValue>() const;
+
+}  // namespace platform

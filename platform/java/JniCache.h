@@ -1,0 +1,27 @@
+#pragma once
+
+#include <jni.h>
+
+namespace platform {
+
+/// The classes and method ids the bridge uses on every call, looked up once when the VM starts
+/// (global class references, kept for the life of the process).
+struct JniCache {
+    jclass stringClass, booleanClass, integerClass, longClass, floatClass, doubleClass;
+    jclass shortClass, byteClass, characterClass, mapClass;
+    // Class objects of the primitive types, as reflection names them (int.class, ...).
+    jclass booleanType, intType, longType, floatType, doubleType;
+    jclass classClass, methodFinder, invocationHandler;
+
+    jmethodID booleanValueOf, integerValueOf, longValueOf, floatValueOf, doubleValueOf;
+    jmethodID booleanValue, intValue, longValue, floatValue, doubleValue;
+    jmethodID shortValue, byteValue, charValue;
+    jmethodID objectToString, classGetName, findMethod, resultCode, createProxy;
+
+    /// Looks everything up and registers the proxy handler's native methods; throws JavaError.
+    static void Load(JNIEnv* env);
+    /// The ids; valid once the VM has started.
+    static const JniCache& Get();
+};
+
+}  // namespace platform
