@@ -28,7 +28,7 @@ public:
     PlistValue() = default;
     template <typename T>
         requires std::is_constructible_v<Storage, T&&>
-    PlistValue(T&& value) : storage_(std::forward<T>(value)) {}  // NOLINT: values convert implicitly
+    PlistValue(T&& value) : storage_(std::forward<T>(value)) {}  // implicit, so dictionaries read as literals
 
     template <typename T>
     bool Is() const {

@@ -1,10 +1,9 @@
 #include "platform/storage/SaveDataStore.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <set>
-
-#include <unistd.h>
 
 #include "platform/storage/AtomicFile.h"
 #include "tests/platform/storage/TemporaryFolder.h"
