@@ -57,9 +57,15 @@ protected:
     template <class Self, class R, class... A>
     void Bind(std::string name, R (Self::*method)(A...)) {
         Self* self = static_cast<Self*>(this);
-        methods_[std::move(name)] = {sizeof...(A), [self, method](std::span<const JavaValue> args) {
-                                         return CallWith(self, method, args, std::index_sequence_for<A...>{});
-                                     }};
+        BindBoxed(std::move(name), sizeof...(A), [self, method](std::span<const JavaValue> args) {
+            return CallWith(self, method, args, std::index_sequence_for<A...>{});
+        });
+    }
+
+    /// Binds a function of `arity` boxed arguments to the Java method `name`, for answers that
+    /// take the values as they come. Constructor only, as Bind.
+    void BindBoxed(std::string name, std::size_t arity, std::function<JavaValue(std::span<const JavaValue>)> call) {
+        methods_[std::move(name)] = {arity, std::move(call)};
     }
 
 private:

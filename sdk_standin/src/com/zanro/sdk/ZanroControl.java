@@ -160,9 +160,9 @@ public final class ZanroControl {
     // What crossed.
 
     /** Every call that reached the SDK, in order, as name(arguments); see README.md for the form. */
-    public static String[] calls() {
+    public static List<String> calls() {
         synchronized (LOCK) {
-            return calls.toArray(new String[0]);
+            return new ArrayList<>(calls);
         }
     }
 
@@ -173,9 +173,9 @@ public final class ZanroControl {
     }
 
     /** What each failing listener call threw, as the throwable's text, in order. */
-    public static String[] listenerFailures() {
+    public static List<String> listenerFailures() {
         synchronized (LOCK) {
-            return listenerFailures.toArray(new String[0]);
+            return new ArrayList<>(listenerFailures);
         }
     }
 
