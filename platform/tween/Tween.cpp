@@ -1,0 +1,51 @@
+#include "platform/tween/Tween.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/tween/TweenManager.h"
+
+namespace platform {
+
+TweenManager* Tween::Manager() const {
+    if (generation_ == 0 || !Engine::HasCurrent()) return nullptr;
+    return Engine::Current().FindSystem<TweenManager>();
+}
+
+TweenState* Tween::Resolve() const {
+    TweenManager* manager = Manager();
+    return manager ? manager->Find(*this) : nullptr;
+}
+
+Tween Tween::SetDelay(float seconds) const {
+    if (TweenState* s = Resolve(); s && !s->started) s->delay = std::max(0.f, seconds);
+    return *this;
+}
+
+Tween Tween::SetEase(Ease ease) const {
+    if (TweenState* s = Resolve()) s->ease = ease;
+    return *this;
+}
+
+Tween Tween::SetLoops(int count) const {
+    if (TweenState* s = Resolve()) s->loops = count < 0 ? kLoopsWithoutEnd : std::max(count, 1);
+    return *this;
+}
+
+Tween Tween::OnUpdate(std::function<void()> action) const {
+    if (TweenState* s = Resolve()) s->onUpdate = std::move(action);
+    return *this;
+}
+
+Tween Tween::OnComplete(std::function<void()> action) const {
+    if (TweenState* s = Resolve()) s->onComplete = std::move(action);
+    return *this;
+}
+
+void Tween::Kill() const {
+    if (TweenManager* manager = Manager()) manager->Kill(*this);
+}
+
+bool Tween::IsActive() const { return Resolve() != nullptr; }
+
+}  // namespace platform
