@@ -14,7 +14,6 @@
 #include "platform/java/JavaProxy.h"
 #include "platform/log/CaptureSink.h"
 #include "platform/threading/MainThreadDispatcher.h"
-#include "tests/platform/java/JvmTestEnvironment.h"
 
 namespace platform {
 namespace {

@@ -6,7 +6,6 @@
 #include "platform/java/JavaClass.h"
 #include "platform/java/JavaError.h"
 #include "platform/java/JavaVm.h"
-#include "tests/platform/java/JvmTestEnvironment.h"
 
 namespace platform {
 namespace {

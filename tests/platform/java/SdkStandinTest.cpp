@@ -11,7 +11,6 @@
 #include "platform/java/JavaList.h"
 #include "platform/java/JavaMap.h"
 #include "platform/java/JavaProxy.h"
-#include "tests/platform/java/JvmTestEnvironment.h"
 
 namespace platform {
 namespace {
