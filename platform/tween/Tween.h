@@ -35,7 +35,8 @@ public:
     Tween OnComplete(std::function<void()> action) const;
     /// Stops the tween where it stands, without completing it.
     void Kill() const;
-    /// True from creation until it completes, is killed, or its target is destroyed.
+    /// True from creation until it completes or is killed, or until the first update after
+    /// its target was destroyed.
     bool IsActive() const;
 
 private:

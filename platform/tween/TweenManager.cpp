@@ -109,7 +109,9 @@ void TweenManager::OnTweens(float deltaTime) {
         CallUpdate(i);
         if (progress == Progress::Completed && !s.retired) {
             Retire(s);
-            if (auto done = std::move(s.onComplete)) done();
+            // An update action may have destroyed the target at once: then it ends silently.
+            auto done = std::move(s.onComplete);
+            if (done && s.target) done();
         }
     }
     DropRetired();

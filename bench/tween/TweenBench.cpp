@@ -1,0 +1,65 @@
+// Cost of one frame's tween update with many tweens running (the goal: 10 000 in under 1 ms).
+
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/Tweens.h"
+
+namespace platform {
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+
+// Every kind the game uses, in turn, each repeating without end so the count stays.
+Tween MakeOne(int i, Transform& t, float& value) {
+    const float d = 0.5f + static_cast<float>(i % 7) * 0.1f;
+    const Vector3 p{static_cast<float>(i % 100), 0.f, static_cast<float>(i / 100)};
+    switch (i % 8) {
+        case 0: return tween::Move(t, p + Vector3{0, 1, 0}, d);
+        case 1: return tween::LocalRotate(t, Vector3{0, 90, 0}, d);
+        case 2: return tween::Scale(t, 1.5f, d);
+        case 3: return tween::Jump(t, p + Vector3{1, 0, 0}, 2.f, 1, d);
+        case 4: return tween::ShakePosition(t, d, Vector3{1, 1, 0}, {.vibrato = 25});
+        case 5: return tween::ShakeRotation(t, d, 0.3f);
+        case 6: return tween::Path(t, {p + Vector3{1, 0, 0}, p + Vector3{1, 0, 1}, p}, d);
+        default: return tween::To(t, [&value] { return value; }, [&value](float v) { value = v; }, 1.f, d);
+    }
+}
+
+void BM_TweenFrame(benchmark::State& state) {
+    Engine engine;
+    const auto count = static_cast<int>(state.range(0));
+    std::vector<float> values(static_cast<std::size_t>(count), 0.f);
+    for (int i = 0; i < count; ++i) {
+        Transform& t = GameObject::Create("tweened").transform();
+        MakeOne(i, t, values[static_cast<std::size_t>(i)]).SetLoops(Tween::kLoopsWithoutEnd);
+    }
+    TweenManager& manager = engine.System<TweenManager>();
+    manager.OnTweens(kFrame);  // starts them all
+    for (auto _ : state) manager.OnTweens(kFrame);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_TweenFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Moves only: the cheapest kind, for comparison with the mix.
+void BM_MoveFrame(benchmark::State& state) {
+    Engine engine;
+    const auto count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        Transform& t = GameObject::Create("moved").transform();
+        tween::Move(t, {static_cast<float>(i), 1.f, 0.f}, 1.f).SetLoops(Tween::kLoopsWithoutEnd);
+    }
+    TweenManager& manager = engine.System<TweenManager>();
+    manager.OnTweens(kFrame);
+    for (auto _ : state) manager.OnTweens(kFrame);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_MoveFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace platform
