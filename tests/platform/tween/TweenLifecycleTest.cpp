@@ -114,6 +114,15 @@ TEST_F(TweenLifecycle, ADestroyedTargetStopsItsTweensSilently) {
     EXPECT_FALSE(move.IsActive());
 }
 
+TEST_F(TweenLifecycle, ATargetDestroyedByTheLastUpdateGetsNoCompletion) {
+    bool completed = false;
+    tween::Move(t, {10, 0, 0}, 0.01f)
+        .OnUpdate([this] { Engine::Current().DestroyImmediate(object); })
+        .OnComplete([&] { completed = true; });
+    ctx.Step();
+    EXPECT_FALSE(completed);
+}
+
 TEST_F(TweenLifecycle, StaleHandlesDoNothing) {
     const Tween first = tween::Move(t, {1, 0, 0}, 0.1f);
     ctx.StepSeconds(0.5);
