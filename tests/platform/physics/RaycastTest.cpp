@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/SceneTestContext.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/SphereCollider.h"
+#include "tests/platform/physics/PhysicsTestScene.h"
+
+namespace platform {
+namespace {
+
+/// Two walls across the +z axis: "Near" at z 5 on layer 8, "Far" at z 10 on layer 9.
+class RaycastTest : public ::testing::Test {
+protected:
+    RaycastTest() {
+        near_ = &Wall("Near", 5.f, 8);
+        far_ = &Wall("Far", 10.f, 9);
+    }
+
+    static GameObject& Wall(const char* name, float z, int layer) {
+        GameObject& wall = GameObject::Create(name);
+        wall.transform().SetPosition({0.f, 0.f, z});
+        wall.AddComponent<BoxCollider>().SetSize({4.f, 4.f, 1.f});
+        wall.setLayer(layer);
+        return wall;
+    }
+
+    const char* HitName(float maxDistance, std::uint32_t mask) {
+        RaycastHit hit;
+        if (!Physics::Raycast(Ray(axis::zero, axis::forward), hit, maxDistance, mask)) return "";
+        return hit.collider->gameObject().name().c_str();
+    }
+
+    SceneTestContext ctx_;
+    GameObject* near_ = nullptr;
+    GameObject* far_ = nullptr;
+};
+
+TEST_F(RaycastTest, FirstHitGivesPointNormalDistanceAndCollider) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray({1.f, 0.5f, 0.f}, axis::forward), hit));
+    EXPECT_EQ(hit.collider, near_->GetComponent<BoxCollider>());
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.z, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.x, 1.f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.f, 1e-4f);
+}
+
+TEST_F(RaycastTest, MaskAndDistanceChooseWhatIsHit) {
+    const std::uint32_t nearLayer = 1u << 8, farLayer = 1u << 9;
+    struct Case {
+        float maxDistance;
+        std::uint32_t mask;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {std::numeric_limits<float>::infinity(), LayerMask::kEverything, "Near"},
+        {std::numeric_limits<float>::infinity(), farLayer, "Far"},
+        {std::numeric_limits<float>::infinity(), 1u, ""},
+        {4.6f, LayerMask::kEverything, "Near"},
+        {4.4f, LayerMask::kEverything, ""},
+        {9.4f, farLayer, ""},
+        {9.6f, farLayer | nearLayer, "Near"},
+        {0.f, LayerMask::kEverything, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(HitName(c.maxDistance, c.mask), c.expected) << c.maxDistance << " mask " << c.mask;
+}
+
+TEST_F(RaycastTest, DisabledInactiveAndIgnoreRaycastCollidersAreNotHit) {
+    near_->GetComponent<BoxCollider>()->SetEnabled(false);
+    EXPECT_STREQ(HitName(100.f, LayerMask::kEverything), "Far");
+    near_->GetComponent<BoxCollider>()->SetEnabled(true);
+    near_->SetActive(false);
+    EXPECT_STREQ(HitName(100.f, LayerMask::kEverything), "Far");
+    near_->SetActive(true);
+    near_->setLayer(2);  // "Ignore Raycast" is left out of the default mask
+    EXPECT_STREQ(HitName(100.f, LayerMask::kDefaultRaycastLayers), "Far");
+    EXPECT_STREQ(HitName(100.f, LayerMask::kEverything), "Near");
+    Destroy(*far_);
+    near_->setLayer(0);
+    Destroy(*near_);
+    EXPECT_STREQ(HitName(100.f, LayerMask::kEverything), "");
+}
+
+TEST_F(RaycastTest, StaticColliderIsHitWhereItsTransformIsNow) {
+    near_->transform().SetPosition({10.f, 0.f, 5.f});  // moved by game code, no step since
+    EXPECT_STREQ(HitName(100.f, LayerMask::kEverything), "Far");
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray({10.f, 0.f, 0.f}, axis::forward), hit));
+    EXPECT_EQ(hit.collider, near_->GetComponent<BoxCollider>());
+}
+
+TEST_F(RaycastTest, ShapesAreHitAtTheirScaledSurfaceAroundTheirCenter) {
+    GameObject& ball = GameObject::Create("Ball");
+    ball.transform().SetPosition({20.f, 0.f, 0.f});
+    ball.transform().SetLocalScale({2.f, 1.f, 1.f});
+    auto& sphere = ball.AddComponent<SphereCollider>();
+    sphere.SetCenter({0.f, 1.f, 0.f});
+    GameObject& pill = GameObject::Create("Pill");
+    pill.transform().SetPosition({30.f, 0.f, 0.f});
+    auto& capsule = pill.AddComponent<CapsuleCollider>();
+    capsule.SetDirection(CapsuleCollider::Axis::X);
+    capsule.SetHeight(4.f);
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray({20.f, 10.f, 0.f}, -axis::up), hit));
+    EXPECT_NEAR(hit.point.y, 2.f, 1e-3f);  // center at height 1, radius 0.5 × 2
+    ASSERT_TRUE(Physics::Raycast(Ray({26.f, 0.f, 0.f}, axis::right), hit));
+    EXPECT_EQ(hit.collider, &capsule);
+    EXPECT_NEAR(hit.distance, 2.f, 1e-3f);  // 4 m long along x
+}
+
+}  // namespace
+}  // namespace platform
