@@ -22,7 +22,8 @@ class Routine;
 ///  - FixedUpdate: every fixed physics step (0.02 s of game time), before the physics step.
 ///  - OnCollisionEnter: after the physics step, once per pair that begins touching.
 ///  - Update: every frame, after the fixed steps and Start.
-///  - OnAnimatorMove: after the object's animator evaluated the frame (root motion).
+///  - OnAnimatorMove: after the object's animator evaluated the frame (root motion); an object
+///    whose components have it moves itself there, and the animator leaves the transform alone.
 ///  - LateUpdate: every frame after routines, animators and tweens.
 ///  - OnRenderObject: after the frame has been rendered. OnGUI: the immediate-mode GUI pass,
 ///    after that.
@@ -46,6 +47,14 @@ public:
     void StartCoroutine(std::unique_ptr<Routine> routine);
     void StopAllCoroutines();
 
+    /// Calls OnAnimatorMove for the animator; false when this type has no such call, so that
+    /// the animator applies its root motion itself.
+    bool SendAnimatorMove() {
+        if (unused_ & kAnimatorMove) return false;
+        OnAnimatorMove();
+        return !(unused_ & kAnimatorMove);
+    }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -54,7 +63,7 @@ public:
     virtual void LateUpdate() { unused_ |= kLateUpdate; }
     virtual void OnRenderObject() { unused_ |= kRenderObject; }
     virtual void OnGUI() { unused_ |= kGUI; }
-    virtual void OnAnimatorMove() {}
+    virtual void OnAnimatorMove() { unused_ |= kAnimatorMove; }
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -63,7 +72,7 @@ private:
     friend class Engine;
     friend class GameObject;
 
-    enum : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kRenderObject = 8, kGUI = 16 };
+    enum : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kRenderObject = 8, kGUI = 16, kAnimatorMove = 32 };
 
     bool enabled_ = true;
     bool awoken_ = false;
