@@ -71,6 +71,52 @@ jclass ArgumentType(JNIEnv* env, const JavaValue& arg) {
     return nullptr;
 }
 
+// The shapes this thread resolved last: a hit needs no lock and no hashing, which keeps a
+// repeated call close to a raw JNI call. Resolved methods never change, so copies stay right.
+struct RecentShape {
+    const JavaClassEntry* owner = nullptr;
+    bool isStatic = false;
+    std::string name;
+    std::string argumentKey;
+    JavaMethod method{};
+};
+constexpr std::size_t kRecentShapes = 16;
+// Initial-exec TLS: the bridge is linked into programs, and the default model of
+// position-independent code would cost a call per access.
+[[gnu::tls_model("initial-exec")]] thread_local RecentShape recentShapes[kRecentShapes];
+[[gnu::tls_model("initial-exec")]] thread_local std::size_t nextRecentShape = 0;
+
+// Names and keys are short: an inline loop beats a call to memcmp.
+bool SameText(const std::string& stored, std::string_view text) {
+    if (stored.size() != text.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (stored[i] != text[i]) return false;
+    }
+    return true;
+}
+
+// Newest first: a loop of one call shape finds it at once.
+const JavaMethod* FindRecent(const JavaClassEntry* owner, std::string_view name, bool isStatic, std::string_view key) {
+    for (std::size_t age = 1; age <= kRecentShapes; ++age) {
+        const RecentShape& shape = recentShapes[(nextRecentShape - age) % kRecentShapes];
+        if (shape.owner == owner && shape.isStatic == isStatic && SameText(shape.name, name) &&
+            SameText(shape.argumentKey, key)) {
+            return &shape.method;
+        }
+    }
+    return nullptr;
+}
+
+void RememberRecent(const JavaClassEntry* owner, std::string_view name, bool isStatic, std::string_view key,
+                    const JavaMethod& method) {
+    RecentShape& slot = recentShapes[nextRecentShape++ % kRecentShapes];
+    slot.owner = owner;
+    slot.isStatic = isStatic;
+    slot.name = name;
+    slot.argumentKey = key;
+    slot.method = method;
+}
+
 std::string DescribeShape(std::string_view owner, std::string_view name, std::span<const JavaValue> args) {
     std::string text = std::string(owner) + "." + std::string(name) + "(";
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -104,6 +150,14 @@ JavaMethod JavaClassEntry::Resolve(JNIEnv* env, std::string_view name, bool isSt
                                           std::span<const JavaValue> args) const {
     std::string key;
     for (const JavaValue& arg : args) AppendArgumentKey(env, arg, key);
+    if (const JavaMethod* recent = FindRecent(this, name, isStatic, key)) return *recent;
+    const JavaMethod method = ResolveShared(env, name, isStatic, args, key);
+    RememberRecent(this, name, isStatic, key, method);
+    return method;
+}
+
+JavaMethod JavaClassEntry::ResolveShared(JNIEnv* env, std::string_view name, bool isStatic,
+                                         std::span<const JavaValue> args, const std::string& key) const {
     {
         std::shared_lock lock(mutex_);
         const auto found = methods_.find(name);
@@ -119,7 +173,7 @@ JavaMethod JavaClassEntry::Resolve(JNIEnv* env, std::string_view name, bool isSt
     for (const Shape& shape : shapes) {
         if (shape.isStatic == isStatic && shape.argumentKey == key) return shape.method;
     }
-    shapes.push_back({std::move(key), isStatic, method});
+    shapes.push_back({key, isStatic, method});
     return method;
 }
 

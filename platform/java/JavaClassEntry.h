@@ -49,6 +49,9 @@ private:
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
     };
 
+    // The process-wide cache, filled by Find.
+    JavaMethod ResolveShared(JNIEnv* env, std::string_view name, bool isStatic, std::span<const JavaValue> args,
+                             const std::string& key) const;
     JavaMethod Find(JNIEnv* env, std::string_view name, bool isStatic, std::span<const JavaValue> args) const;
 
     jclass class_;

@@ -15,14 +15,20 @@ namespace platform {
 namespace {
 
 // The jvalue array of a call; texts and proxies need local references, freed at scope end.
+// Calls of up to eight arguments allocate nothing here.
 class Arguments {
 public:
     Arguments(JNIEnv* env, std::span<const JavaValue> args) : env_(env) {
-        values_ = args.size() <= kInline ? inline_ : (heap_.resize(args.size()), heap_.data());
+        if (args.size() > kInline) {
+            heapValues_.resize(args.size());
+            heapLocals_.resize(args.size());
+            values_ = heapValues_.data();
+            locals_ = heapLocals_.data();
+        }
         for (std::size_t i = 0; i < args.size(); ++i) values_[i] = Convert(args[i]);
     }
     ~Arguments() {
-        for (jobject local : locals_) env_->DeleteLocalRef(local);
+        for (std::size_t i = 0; i < localCount_; ++i) env_->DeleteLocalRef(locals_[i]);
     }
     Arguments(const Arguments&) = delete;
     Arguments& operator=(const Arguments&) = delete;
@@ -44,16 +50,19 @@ private:
             case JavaValue::Kind::Object:
             case JavaValue::Kind::Map: value.l = arg.Ref().Get(); break;
             case JavaValue::Kind::Text:
-            case JavaValue::Kind::Proxy: value.l = locals_.emplace_back(arg.ToJavaObject(env_)); break;
+            case JavaValue::Kind::Proxy: value.l = locals_[localCount_++] = arg.ToJavaObject(env_); break;
         }
         return value;
     }
 
     JNIEnv* env_;
-    jvalue inline_[kInline];
-    std::vector<jvalue> heap_;
-    jvalue* values_;
-    std::vector<jobject> locals_;
+    jvalue inlineValues_[kInline];
+    jobject inlineLocals_[kInline];
+    std::vector<jvalue> heapValues_;
+    std::vector<jobject> heapLocals_;
+    jvalue* values_ = inlineValues_;
+    jobject* locals_ = inlineLocals_;
+    std::size_t localCount_ = 0;
 };
 
 struct Answer {

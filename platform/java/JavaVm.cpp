@@ -21,7 +21,8 @@ struct ThreadAttachment {
     }
 };
 
-thread_local ThreadAttachment attachment;
+// Initial-exec TLS: the default model of position-independent code costs a call per access.
+[[gnu::tls_model("initial-exec")]] thread_local ThreadAttachment attachment;
 
 }  // namespace
 

@@ -1,0 +1,163 @@
+// What a call across the Java bridge costs beside raw JNI with cached method ids; a proxy
+// call from Java into C++; and attaching a thread once against attaching it for every call.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <thread>
+
+#include "platform/java/JavaClass.h"
+#include "platform/java/JavaProxy.h"
+#include "platform/java/JavaVm.h"
+
+namespace {
+
+using platform::JavaClass;
+using platform::JavaObject;
+using platform::JavaVm;
+
+// The JVM starts with the first benchmark that runs, so listing them starts none.
+const JavaObject& Target() {
+    static const JavaObject target = [] {
+        JavaVm::Start({BENCH_CLASS_PATH});
+        return JavaClass::Find("bench.BenchTarget").CallStatic<JavaObject>("create");
+    }();
+    return target;
+}
+
+// The running VM's environment for this thread.
+JNIEnv* Env() {
+    Target();
+    return JavaVm::Env();
+}
+
+jmethodID RawMethod(const char* name, const char* signature) {
+    JNIEnv* env = Env();
+    jclass owner = env->GetObjectClass(Target().Get());
+    jmethodID id = env->GetMethodID(owner, name, signature);
+    env->DeleteLocalRef(owner);
+    return id;
+}
+
+void RawCallNoArguments(benchmark::State& state) {
+    JNIEnv* env = Env();
+    jobject target = Target().Get();
+    const jmethodID nothing = RawMethod("nothing", "()V");
+    for (auto _ : state) {
+        env->CallVoidMethod(target, nothing);
+        if (env->ExceptionCheck()) state.SkipWithError("Java exception");
+    }
+}
+BENCHMARK(RawCallNoArguments);
+
+void BridgeCallNoArguments(benchmark::State& state) {
+    const JavaObject& target = Target();
+    for (auto _ : state) target.Call<void>("nothing");
+}
+BENCHMARK(BridgeCallNoArguments);
+
+void RawCallPrimitiveArguments(benchmark::State& state) {
+    JNIEnv* env = Env();
+    jobject target = Target().Get();
+    const jmethodID take = RawMethod("take", "(IJZ)V");
+    for (auto _ : state) {
+        env->CallVoidMethod(target, take, jint(1), jlong(2), jboolean(JNI_TRUE));
+        if (env->ExceptionCheck()) state.SkipWithError("Java exception");
+    }
+}
+BENCHMARK(RawCallPrimitiveArguments);
+
+void BridgeCallPrimitiveArguments(benchmark::State& state) {
+    const JavaObject& target = Target();
+    for (auto _ : state) target.Call<void>("take", {1, std::int64_t{2}, true});
+}
+BENCHMARK(BridgeCallPrimitiveArguments);
+
+void RawCallTextArgument(benchmark::State& state) {
+    JNIEnv* env = Env();
+    jobject target = Target().Get();
+    const jmethodID takeText = RawMethod("takeText", "(Ljava/lang/String;)V");
+    for (auto _ : state) {
+        jstring text = env->NewStringUTF("RV_GetBox");
+        env->CallVoidMethod(target, takeText, text);
+        env->DeleteLocalRef(text);
+        if (env->ExceptionCheck()) state.SkipWithError("Java exception");
+    }
+}
+BENCHMARK(RawCallTextArgument);
+
+void BridgeCallTextArgument(benchmark::State& state) {
+    const JavaObject& target = Target();
+    for (auto _ : state) target.Call<void>("takeText", {"RV_GetBox"});
+}
+BENCHMARK(BridgeCallTextArgument);
+
+class PingCounter final : public platform::JavaProxy {
+public:
+    PingCounter() : JavaProxy("bench.BenchTarget$Listener") { Bind("onPing", &PingCounter::OnPing); }
+    void OnPing(std::int32_t value) { sum.fetch_add(value, std::memory_order_relaxed); }
+    std::atomic<std::int64_t> sum{0};
+};
+
+// Java calls the proxy in a loop of 1000; the time is per Java-to-C++ call.
+void ProxyCallFromJava(benchmark::State& state) {
+    Target();
+    const JavaClass targetClass = JavaClass::Find("bench.BenchTarget");
+    const auto counter = std::make_shared<PingCounter>();
+    constexpr int kCalls = 1000;
+    for (auto _ : state) targetClass.CallStatic<void>("pingListener", {counter, kCalls});
+    state.SetItemsProcessed(state.iterations() * kCalls);
+}
+BENCHMARK(ProxyCallFromJava);
+
+// Each iteration runs 1000 calls on a fresh native thread and times only the calls.
+template <class Body>
+void OnFreshThread(benchmark::State& state, Body body) {
+    constexpr int kCalls = 1000;
+    for (auto _ : state) {
+        double seconds = 0;
+        std::thread worker([&] { seconds = body(kCalls); });
+        worker.join();
+        state.SetIterationTime(seconds);
+    }
+    state.SetItemsProcessed(state.iterations() * kCalls);
+}
+
+double Seconds(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void AttachOnce(benchmark::State& state) {
+    const jmethodID nothing = RawMethod("nothing", "()V");
+    jobject target = Target().Get();
+    OnFreshThread(state, [&](int calls) {
+        JavaVm::Env();  // the thread's one attachment, before the clock starts
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < calls; ++i) JavaVm::Env()->CallVoidMethod(target, nothing);
+        return Seconds(start);
+    });
+}
+BENCHMARK(AttachOnce)->UseManualTime();
+
+void AttachPerCall(benchmark::State& state) {
+    const jmethodID nothing = RawMethod("nothing", "()V");
+    jobject target = Target().Get();
+    JavaVM* vm = nullptr;
+    Env()->GetJavaVM(&vm);
+    OnFreshThread(state, [&](int calls) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < calls; ++i) {
+            JNIEnv* env = nullptr;
+            vm->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), nullptr);
+            env->CallVoidMethod(target, nothing);
+            vm->DetachCurrentThread();
+        }
+        return Seconds(start);
+    });
+}
+BENCHMARK(AttachPerCall)->UseManualTime();
+
+}  // namespace
