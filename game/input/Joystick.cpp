@@ -15,7 +15,9 @@ using platform::Vector2;
 
 namespace {
 
-float Sign(float value) { return value > 0.f ? 1.f : -1.f; }
+float Sign(float value) {
+    return value > 0.f ? 1.f : -1.f;
+}
 
 }  // namespace
 
@@ -27,13 +29,18 @@ float Joystick::Vertical() const {
     return snapY_ ? SnapFloat(joystickInput_.y, AxisOptions::Vertical) : joystickInput_.y;
 }
 
-void Joystick::SetHandleRange(float range) { handleRange_ = std::abs(range); }
-void Joystick::SetDeadZone(float deadZone) { deadZone_ = std::abs(deadZone); }
+void Joystick::SetHandleRange(float range) {
+    handleRange_ = std::abs(range);
+}
+void Joystick::SetDeadZone(float deadZone) {
+    deadZone_ = std::abs(deadZone);
+}
 
 void Joystick::Start() {
     joystickRect_ = GetComponent<platform::RectTransform>();
     joystickCanvas_ = gameObject().GetComponentInParent<platform::Canvas>();
-    if (!joystickCanvas_) platform::Log::Error("Joystick needs a canvas above it in the UI", gameObject().name());
+    if (!joystickCanvas_)
+        platform::Log::Error("Joystick needs a canvas above it in the UI", gameObject().name());
     background->SetPivot({0.5f, 0.5f});
     handle->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     handle->SetPivot({0.5f, 0.5f});
@@ -86,8 +93,10 @@ void Joystick::HandleInput(float magnitude, const Vector2& normalised, const Vec
 }
 
 void Joystick::FormatInput() {
-    if (axisOptions_ == AxisOptions::Horizontal) joystickInput_.y = 0.f;
-    else if (axisOptions_ == AxisOptions::Vertical) joystickInput_.x = 0.f;
+    if (axisOptions_ == AxisOptions::Horizontal)
+        joystickInput_.y = 0.f;
+    else if (axisOptions_ == AxisOptions::Vertical)
+        joystickInput_.x = 0.f;
 }
 
 float Joystick::SnapFloat(float value, game::AxisOptions snapAxis) const {
@@ -95,9 +104,12 @@ float Joystick::SnapFloat(float value, game::AxisOptions snapAxis) const {
     if (axisOptions_ != AxisOptions::Both) return Sign(value);
     const float angle = StickAngle::FromUp(joystickInput_);
     switch (snapAxis) {
-        case AxisOptions::Horizontal: return angle < 22.5f || angle > 157.5f ? 0.f : Sign(value);
-        case AxisOptions::Vertical: return angle > 67.5f && angle < 112.5f ? 0.f : Sign(value);
-        case AxisOptions::Both: break;
+        case AxisOptions::Horizontal:
+            return angle < 22.5f || angle > 157.5f ? 0.f : Sign(value);
+        case AxisOptions::Vertical:
+            return angle > 67.5f && angle < 112.5f ? 0.f : Sign(value);
+        case AxisOptions::Both:
+            break;
     }
     return value;
 }

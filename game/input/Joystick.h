@@ -56,7 +56,8 @@ public:
     void OnPointerUp(const platform::PointerEventData& e) override;
     /// Applies the dead zone and pulls an input longer than 1 back onto the unit circle.
     /// `radius`: the background's half size, for sticks that need it.
-    virtual void HandleInput(float magnitude, const platform::Vector2& normalised, const platform::Vector2& radius);
+    virtual void HandleInput(float magnitude, const platform::Vector2& normalised,
+                             const platform::Vector2& radius);
 
     // See Behaviour
     void Start() override;

@@ -65,7 +65,9 @@ void JoysticksPanel::TouchStart(const PointerEventData&) {
     OnTouchStart.Invoke(true);
 }
 
-void JoysticksPanel::TouchEnd(const PointerEventData&) { OnTouchStart.Invoke(false); }
+void JoysticksPanel::TouchEnd(const PointerEventData&) {
+    OnTouchStart.Invoke(false);
+}
 
 void JoysticksPanel::OnParentPanelPointEnter(const PointerEventData&) {
     if (isMove) TransfomToCanvasPos(*rectTransform);
@@ -73,9 +75,13 @@ void JoysticksPanel::OnParentPanelPointEnter(const PointerEventData&) {
     isEnter = true;
 }
 
-void JoysticksPanel::OnBeginDragEvent(const PointerEventData&) { BeginJoysticks.Invoke(true); }
+void JoysticksPanel::OnBeginDragEvent(const PointerEventData&) {
+    BeginJoysticks.Invoke(true);
+}
 
-void JoysticksPanel::OnOnPointerClick(const PointerEventData& e) { OnPointEnter.Invoke(e); }
+void JoysticksPanel::OnOnPointerClick(const PointerEventData& e) {
+    OnPointEnter.Invoke(e);
+}
 
 void JoysticksPanel::OnDrag(const PointerEventData& e) {
     RectTransform& base = *rectTransform;
@@ -101,7 +107,8 @@ void JoysticksPanel::OnDrag(const PointerEventData& e) {
 }
 
 void JoysticksPanel::OnEndDrag(const PointerEventData&) {
-    for (RectTransform* r : {handlerbarRect.get(), barRect.get()}) r->transform().SetLocalPosition({0.f, 0.f, 0.f});
+    for (RectTransform* r : {handlerbarRect.get(), barRect.get()})
+        r->transform().SetLocalPosition({0.f, 0.f, 0.f});
     horizontal_ = 0.f;
     vertical_ = 0.f;
     if (isMove)

@@ -14,8 +14,12 @@ RectTransform& RectTransform::Require(GameObject& object) {
     return object.AddComponent<RectTransform>();
 }
 
-void RectTransform::SetAnchorMin(const Vector2& anchor) { SetAnchors(anchor, anchorMax_); }
-void RectTransform::SetAnchorMax(const Vector2& anchor) { SetAnchors(anchorMin_, anchor); }
+void RectTransform::SetAnchorMin(const Vector2& anchor) {
+    SetAnchors(anchor, anchorMax_);
+}
+void RectTransform::SetAnchorMax(const Vector2& anchor) {
+    SetAnchors(anchorMin_, anchor);
+}
 
 void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
     if (min == anchorMin_ && max == anchorMax_) return;
@@ -50,8 +54,12 @@ void RectTransform::SetSizeDelta(const Vector2& size) {
     ApplyLayoutTree();
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
-Vector2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta_ * (Vector2(1.f) - pivot_); }
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition() - sizeDelta_ * pivot_;
+}
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition() + sizeDelta_ * (Vector2(1.f) - pivot_);
+}
 
 void RectTransform::SetOffsetMin(const Vector2& offset) {
     const Vector2 change = offset - offsetMin();
@@ -80,7 +88,8 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     const Rect r = rect();
     const Transform& t = transform();
     return {t.TransformPoint({r.x, r.y, 0.f}), t.TransformPoint({r.x, r.y + r.height, 0.f}),
-            t.TransformPoint({r.x + r.width, r.y + r.height, 0.f}), t.TransformPoint({r.x + r.width, r.y, 0.f})};
+            t.TransformPoint({r.x + r.width, r.y + r.height, 0.f}),
+            t.TransformPoint({r.x + r.width, r.y, 0.f})};
 }
 
 std::optional<Vector2> RectTransform::ScreenPointToLocalPoint(const Vector2& screenPoint) const {
@@ -114,7 +123,9 @@ void RectTransform::ApplyLayoutTree() {
         if (auto* child = t.GetChild(i).gameObject().GetComponent<RectTransform>()) child->ApplyLayoutTree();
 }
 
-void RectTransform::Awake() { ApplyLayout(); }
+void RectTransform::Awake() {
+    ApplyLayout();
+}
 
 RectTransform* RectTransform::parentRect() const {
     const Transform* parent = transform().parent();

@@ -13,7 +13,8 @@ namespace {
 TEST(Event_OnPointerEvent, EventsOfAChildBubbleToTheParentsRelay) {
     platform::SceneTestContext ctx;
     platform::Canvas& canvas = platform::test::MakeCanvas();
-    platform::RectTransform& parent = platform::test::MakeRect("parent", canvas.transform(), {500.f, 500.f}, {400.f, 400.f});
+    platform::RectTransform& parent =
+        platform::test::MakeRect("parent", canvas.transform(), {500.f, 500.f}, {400.f, 400.f});
     platform::test::MakeImage("child", parent.transform(), {200.f, 200.f}, {100.f, 100.f});
     Event_OnPointerEvent& relay = Event_OnPointerEvent::Add(parent.gameObject());
     EXPECT_EQ(&Event_OnPointerEvent::Add(parent.gameObject()), &relay);

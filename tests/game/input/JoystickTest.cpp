@@ -23,7 +23,8 @@ template <class Stick>
 struct StickScene {
     StickScene() {
         platform::Canvas& canvas = platform::test::MakeCanvas();
-        area = platform::test::MakeImage("stick", canvas.transform(), kCentre, {400.f, 400.f}).rectTransform();
+        area =
+            platform::test::MakeImage("stick", canvas.transform(), kCentre, {400.f, 400.f}).rectTransform();
         background = &RectTransform::Create("background", &area->transform());
         background->SetSizeDelta({200.f, 200.f});
         handle = &platform::test::MakeRect("handle", background->transform(), {10.f, 10.f}, {60.f, 60.f});
@@ -77,9 +78,9 @@ TEST_F(JoystickTest, DeadZoneUnitCircleAndHandlePlacement) {
         Vector2 offset;  // pixels; the background radius is 100
         Vector2 input;
     } cases[] = {
-        {{3.f, 4.f}, {0.f, 0.f}},         // length 0.05: inside the dead zone
-        {{30.f, 40.f}, {0.3f, 0.4f}},     // length 0.5: as it is
-        {{180.f, 240.f}, {0.6f, 0.8f}},   // length 3: pulled back onto the circle
+        {{3.f, 4.f}, {0.f, 0.f}},        // length 0.05: inside the dead zone
+        {{30.f, 40.f}, {0.3f, 0.4f}},    // length 0.5: as it is
+        {{180.f, 240.f}, {0.6f, 0.8f}},  // length 3: pulled back onto the circle
     };
     for (const Case& c : cases) {
         PressAndDrag(c.offset);

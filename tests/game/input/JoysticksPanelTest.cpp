@@ -34,7 +34,8 @@ TEST(JoysticksPanel, MovingPanelFollowsTheFingerFromDownToUp) {
     scene.calls.clear();
     input.Move({115.f, 150.f});  // the drag begins: the base jumps to the finger
     ctx.Step();
-    EXPECT_EQ(scene.calls, (Calls{"begin true", "angle 270", "vertical 0", "horizontal 0", "dir (-30,0)", "drag (15,0)"}));
+    EXPECT_EQ(scene.calls,
+              (Calls{"begin true", "angle 270", "vertical 0", "horizontal 0", "dir (-30,0)", "drag (15,0)"}));
     EXPECT_TRUE(scene.panel->isEnter);
     ExpectAt(*scene.base, {230.f, 300.f});
     ExpectAt(*scene.knob, {230.f, 300.f});  // the marker sits on the base: no travel
@@ -65,7 +66,7 @@ struct AngleCase {
     Vector2 offset;  // the marker's offset from the base before the event
     Vector2 finger;  // where the event puts the finger (pixels = canvas units here)
     float angle;
-    Vector2 knob;    // knob offset from the base
+    Vector2 knob;  // knob offset from the base
 };
 
 TEST(JoysticksPanel, KnobGoesInTheMarkersDirectionClampedAtTheRadius) {
@@ -103,7 +104,8 @@ TEST(JoysticksPanel, KnobGoesInTheMarkersDirectionClampedAtTheRadius) {
     scene.calls.clear();
     input.Release({1000.f, 960.f});
     ctx.Step();
-    EXPECT_EQ(scene.calls, (Calls{"vertical 0", "horizontal 0", "begin false"}));  // released off the panel: no click
+    EXPECT_EQ(scene.calls,
+              (Calls{"vertical 0", "horizontal 0", "begin false"}));  // released off the panel: no click
     EXPECT_EQ(scene.marker->transform().localPosition(), platform::Vector3(0.f));
     EXPECT_EQ(scene.knob->transform().localPosition(), platform::Vector3(0.f));
     EXPECT_NEAR(scene.panel->Angle(), 180.f, 1e-3f);
@@ -135,8 +137,9 @@ TEST(JoysticksPanel, PanelsShareTheParentsRelayAndTakeOnlyTheirOwnHandlersBack) 
 
     platform::Destroy(second);
     ctx.Step();
-    for (const PointerCallback* c : {&relay.OnPointerDownEvent, &relay.OnPointerEventUpEvent, &relay.OnBeginDragEvent,
-                                     &relay.OnDragEvent, &relay.OnEndDragEvent, &relay.OnPointerClickEvent})
+    for (const PointerCallback* c :
+         {&relay.OnPointerDownEvent, &relay.OnPointerEventUpEvent, &relay.OnBeginDragEvent,
+          &relay.OnDragEvent, &relay.OnEndDragEvent, &relay.OnPointerClickEvent})
         EXPECT_EQ(c->size(), 1u);
 
     platform::Destroy(relay);  // a panel outliving its relay has nothing to take back

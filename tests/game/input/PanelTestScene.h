@@ -37,7 +37,9 @@ struct PanelScene {
     }
 
     void Record() {
-        auto flag = [this](const char* name) { return [this, name](bool on) { Log(name, on ? "true" : "false"); }; };
+        auto flag = [this](const char* name) {
+            return [this, name](bool on) { Log(name, on ? "true" : "false"); };
+        };
         auto number = [this](const char* name) { return [this, name](float v) { Log(name, v); }; };
         auto pair = [this](const char* name) {
             return [this, name](Vector2 v) {

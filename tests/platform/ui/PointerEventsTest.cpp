@@ -18,8 +18,8 @@ std::vector<std::string> gEvents;
 
 std::string Describe(const std::string& what, const PointerEventData& e) {
     std::ostringstream out;
-    out << what << " (" << e.position.x << "," << e.position.y << ") d(" << e.delta.x << "," << e.delta.y << ") p("
-        << e.pressPosition.x << "," << e.pressPosition.y << ") #" << e.pointerId;
+    out << what << " (" << e.position.x << "," << e.position.y << ") d(" << e.delta.x << "," << e.delta.y
+        << ") p(" << e.pressPosition.x << "," << e.pressPosition.y << ") #" << e.pointerId;
     return out.str();
 }
 
@@ -34,7 +34,9 @@ class AllEvents : public Behaviour,
                   public IDragHandler,
                   public IEndDragHandler {
 public:
-    void Log(const char* what, const PointerEventData& e) { gEvents.push_back(Describe(gameObject().name() + what, e)); }
+    void Log(const char* what, const PointerEventData& e) {
+        gEvents.push_back(Describe(gameObject().name() + what, e));
+    }
     void OnPointerDown(const PointerEventData& e) override { Log(".down", e); }
     void OnPointerUp(const PointerEventData& e) override { Log(".up", e); }
     void OnPointerEnter(const PointerEventData& e) override { Log(".enter", e); }
@@ -47,7 +49,9 @@ public:
 
 class ClickOnly : public Behaviour, public IPointerClickHandler {
 public:
-    void OnPointerClick(const PointerEventData&) override { gEvents.push_back(gameObject().name() + ".click"); }
+    void OnPointerClick(const PointerEventData&) override {
+        gEvents.push_back(gameObject().name() + ".click");
+    }
 };
 
 class DownOnly : public Behaviour, public IPointerDownHandler {
@@ -65,7 +69,8 @@ class PointerEvents : public ::testing::Test {
 protected:
     void SetUp() override { gEvents.clear(); }
 
-    Button& MakeButton(const std::string& name, Transform& parent, const Vector2& centre, std::vector<std::string>& log) {
+    Button& MakeButton(const std::string& name, Transform& parent, const Vector2& centre,
+                       std::vector<std::string>& log) {
         Image& image = test::MakeImage(name, parent, centre, {200.f, 100.f});
         Button& button = image.gameObject().AddComponent<Button>();
         button.onClick.Add([&log, name] { log.push_back(name); });
@@ -103,7 +108,7 @@ TEST_F(PointerEvents, ClickNeedsReleaseOverTheSameButtonAndInteractable) {
     Input::Current().Press({300.f, 300.f});
     ctx.Step();
     EXPECT_NE(a.GetComponent<Image>()->tint(), Color::White());  // pressed tint
-    Input::Current().Release({300.f, 600.f});  // released over the other button
+    Input::Current().Release({300.f, 600.f});                    // released over the other button
     ctx.Step();
     EXPECT_EQ(a.GetComponent<Image>()->tint(), Color::White());
     EXPECT_TRUE(clicks.empty());
@@ -124,7 +129,9 @@ TEST_F(PointerEvents, ClickNeedsReleaseOverTheSameButtonAndInteractable) {
 
 TEST_F(PointerEvents, ADragSequenceCarriesPositionsDeltasAndThePressPosition) {
     Canvas& canvas = test::MakeCanvas();
-    test::MakeImage("pad", canvas.transform(), {500.f, 500.f}, {400.f, 400.f}).gameObject().AddComponent<AllEvents>();
+    test::MakeImage("pad", canvas.transform(), {500.f, 500.f}, {400.f, 400.f})
+        .gameObject()
+        .AddComponent<AllEvents>();
     Input& input = Input::Current();
     input.Press({400.f, 400.f}, 3);
     ctx.Step();
@@ -161,7 +168,8 @@ TEST_F(PointerEvents, EventsGoToTheNearestHandlerUpTheHierarchy) {
     test::Tap(ctx, {500.f, 500.f});
     // Down stops at the row, click at the icon; up goes where the down went (the row has no
     // up handler, so nothing); enter and exit reach the panel through the icon's chain.
-    EXPECT_EQ(Names(gEvents), (std::vector<std::string>{"panel.enter", "row.down", "icon.click", "panel.exit"}));
+    EXPECT_EQ(Names(gEvents),
+              (std::vector<std::string>{"panel.enter", "row.down", "icon.click", "panel.exit"}));
 }
 
 TEST_F(PointerEvents, DraggingOffAButtonOntoADraggableParentCancelsItsClick) {
@@ -182,7 +190,8 @@ TEST_F(PointerEvents, DraggingOffAButtonOntoADraggableParentCancelsItsClick) {
     clicks.clear();
     test::PressMoveRelease(ctx, {500.f, 500.f}, {530.f, 500.f}, {500.f, 500.f});
     EXPECT_TRUE(clicks.empty());
-    EXPECT_EQ(Names(gEvents), (std::vector<std::string>{"pad.enter", "pad.begin", "pad.drag", "pad.end", "pad.exit"}));
+    EXPECT_EQ(Names(gEvents),
+              (std::vector<std::string>{"pad.enter", "pad.begin", "pad.drag", "pad.end", "pad.exit"}));
     EXPECT_EQ(button.GetComponent<Image>()->tint(), Color::White());  // it got its up at the drag
 }
 
@@ -214,21 +223,30 @@ TEST_F(PointerEvents, EnterAndExitFollowTheFingerAcrossObjects) {
     Canvas& canvas = test::MakeCanvas();
     RectTransform& row = test::MakeRect("row", canvas.transform(), {500.f, 500.f}, {800.f, 200.f});
     row.gameObject().AddComponent<AllEvents>();
-    test::MakeImage("left", row.transform(), {200.f, 100.f}, {300.f, 200.f}).gameObject().AddComponent<AllEvents>();
-    test::MakeImage("right", row.transform(), {600.f, 100.f}, {300.f, 200.f}).gameObject().AddComponent<AllEvents>();
+    test::MakeImage("left", row.transform(), {200.f, 100.f}, {300.f, 200.f})
+        .gameObject()
+        .AddComponent<AllEvents>();
+    test::MakeImage("right", row.transform(), {600.f, 100.f}, {300.f, 200.f})
+        .gameObject()
+        .AddComponent<AllEvents>();
     Input::Current().Press({300.f, 500.f});
     ctx.Step();
     gEvents.clear();
     Input::Current().Move({700.f, 500.f});
     ctx.Step();
     // The row holds both: it is neither left nor entered again.
-    EXPECT_EQ(Names(gEvents), (std::vector<std::string>{"left.exit", "right.enter", "left.begin", "left.drag"}));
+    EXPECT_EQ(Names(gEvents),
+              (std::vector<std::string>{"left.exit", "right.enter", "left.begin", "left.drag"}));
 }
 
 TEST_F(PointerEvents, TwoFingersAreSeparatePointers) {
     Canvas& canvas = test::MakeCanvas();
-    test::MakeImage("a", canvas.transform(), {200.f, 200.f}, {100.f, 100.f}).gameObject().AddComponent<DownOnly>();
-    test::MakeImage("b", canvas.transform(), {800.f, 200.f}, {100.f, 100.f}).gameObject().AddComponent<ClickOnly>();
+    test::MakeImage("a", canvas.transform(), {200.f, 200.f}, {100.f, 100.f})
+        .gameObject()
+        .AddComponent<DownOnly>();
+    test::MakeImage("b", canvas.transform(), {800.f, 200.f}, {100.f, 100.f})
+        .gameObject()
+        .AddComponent<ClickOnly>();
     Input::Current().Press({200.f, 200.f}, 0);
     Input::Current().Press({800.f, 200.f}, 1);
     ctx.Step();

@@ -22,7 +22,8 @@ inline Canvas& MakeCanvas(const std::string& name = "Canvas", int sortingOrder =
 
 /// A rectangle of `size` with its centre at `centre` in its parent's rectangle, anchored at
 /// the parent's bottom-left corner.
-inline RectTransform& MakeRect(const std::string& name, Transform& parent, const Vector2& centre, const Vector2& size) {
+inline RectTransform& MakeRect(const std::string& name, Transform& parent, const Vector2& centre,
+                               const Vector2& size) {
     RectTransform& rect = RectTransform::Create(name, &parent);
     rect.SetAnchors({0.f, 0.f}, {0.f, 0.f});
     rect.SetSizeDelta(size);
@@ -30,7 +31,8 @@ inline RectTransform& MakeRect(const std::string& name, Transform& parent, const
     return rect;
 }
 
-inline Image& MakeImage(const std::string& name, Transform& parent, const Vector2& centre, const Vector2& size) {
+inline Image& MakeImage(const std::string& name, Transform& parent, const Vector2& centre,
+                        const Vector2& size) {
     return MakeRect(name, parent, centre, size).gameObject().AddComponent<Image>();
 }
 
@@ -45,7 +47,8 @@ void Tap(Context& ctx, const Vector2& at, int finger = 0) {
 
 /// Press, move (a frame each), then release at `releaseAt` in the next frame.
 template <class Context>
-void PressMoveRelease(Context& ctx, const Vector2& from, const Vector2& to, const Vector2& releaseAt, int finger = 0) {
+void PressMoveRelease(Context& ctx, const Vector2& from, const Vector2& to, const Vector2& releaseAt,
+                      int finger = 0) {
     Input::Current().Press(from, finger);
     ctx.Step();
     Input::Current().Move(to, finger);
