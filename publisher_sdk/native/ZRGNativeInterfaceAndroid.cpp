@@ -1,0 +1,310 @@
+#include "publisher_sdk/native/ZRGNativeInterfaceAndroid.h"
+
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <string>
+
+#include "platform/java/JavaClass.h"
+#include "platform/log/Log.h"
+#include "publisher_sdk/native/Analytics.h"
+#include "publisher_sdk/native/AndroidBannerADZRGAdCallback.h"
+#include "publisher_sdk/native/AndroidFunctionSwitchCalllback.h"
+#include "publisher_sdk/native/AndroidInterADZRGAdCallback.h"
+#include "publisher_sdk/native/AndroidProxyCallback.h"
+#include "publisher_sdk/native/AndroidRewardADZRGAdCallback.h"
+#include "publisher_sdk/native/AndroidZRGCommonCalllback.h"
+#include "publisher_sdk/native/AndroidZRGUserSourceCalllback.h"
+#include "publisher_sdk/native/AndroidZRGUserSourceCalllbackWithCampaignName.h"
+#include "publisher_sdk/native/ZRGDebugger.h"
+#include "publisher_sdk/native/ZRGEnumText.h"
+
+namespace zrg {
+
+namespace {
+
+using platform::JavaValue;
+
+/// Runs `call`; any failure goes to the error log, whatever the bridge's log switch, and the
+/// answer is R's neutral value (false, 0, no text).
+template <class R, class Call>
+R Guarded(std::string_view name, Call&& call) {
+    try {
+        return call();
+    } catch (const std::exception& failure) {
+        platform::Log::Error("The SDK call " + std::string(name) + " failed: " + failure.what());
+    }
+    if constexpr (!std::is_void_v<R>) return R{};
+}
+
+std::int32_t Int(auto value) { return static_cast<std::int32_t>(value); }
+
+void LogConfigQuery(std::string_view prefix, const std::string& key, std::string_view defaultText) {
+    std::string line(prefix);
+    line.append(key).append(", default is: ").append(defaultText);
+    ZRGDebugger::LogDebug(line);
+}
+
+}  // namespace
+
+ZRGNativeInterfaceAndroid::ZRGNativeInterfaceAndroid()
+    : ZRGNativeInterfaceAndroid(platform::JavaClass::Find(kEntryClass).CallStatic<platform::JavaObject>(kInstanceGetter)) {}
+
+ZRGNativeInterfaceAndroid::ZRGNativeInterfaceAndroid(platform::JavaObject sdkObject) : sdkJavaObject(std::move(sdkObject)) {}
+
+template <class R>
+R ZRGNativeInterfaceAndroid::SDKCall(std::string_view name, std::initializer_list<JavaValue> args) const {
+    return Guarded<R>(name, [&] { return sdkJavaObject.Call<R>(name, args); });
+}
+
+std::int64_t ZRGNativeInterfaceAndroid::ShakeValue(std::int32_t shakeType, float intensity) {
+    float product = static_cast<float>(shakeType + 1) * intensity;
+    product = product * 10.0f;
+    // Truncation toward zero; out of range (or not a number) would be undefined, so clamp.
+    constexpr float kTwoTo31 = 2147483648.f;
+    const std::int32_t truncated = std::isnan(product)       ? 0
+                                   : product >= kTwoTo31     ? std::numeric_limits<std::int32_t>::max()
+                                   : product < -kTwoTo31     ? std::numeric_limits<std::int32_t>::min()
+                                                             : static_cast<std::int32_t>(product);
+    // The sum wraps around in 32 bits.
+    const std::uint32_t square = static_cast<std::uint32_t>(shakeType) * static_cast<std::uint32_t>(shakeType);
+    const std::uint32_t sum = static_cast<std::uint32_t>(truncated) + 20u * square;
+    return static_cast<std::int64_t>(static_cast<std::int32_t>(sum));
+}
+
+std::int32_t ZRGNativeInterfaceAndroid::BannerCode(ZRGBannerAlign pos) {
+    return pos == ZRGBannerAlign::BannerCenterTopAlign ? 1 : 2;
+}
+
+std::string ZRGNativeInterfaceAndroid::JoinFunctionKeys(const std::vector<FunctionType>& keys) {
+    std::string joined;
+    for (FunctionType key : keys) {
+        if (!joined.empty()) joined += ',';
+        joined += ZRGEnumText::Name(key);
+    }
+    return joined;
+}
+
+ZRGNativeInterfaceAndroid::NativeArea ZRGNativeInterfaceAndroid::NativeAreaOf(const ZRGAdRect& pRect,
+                                                                              const ZRGAdCamera& pCam) {
+    auto toScreen = [&](const platform::Vector3& world) { return pCam ? pCam(world) : world; };
+    const platform::Vector3 topLeft = toScreen(pRect.worldCorners[1]);
+    const platform::Vector3 bottomRight = toScreen(pRect.worldCorners[3]);
+    return {topLeft.x, static_cast<float>(pRect.screenHeight) - topLeft.y, std::abs(bottomRight.x - topLeft.x),
+            std::abs(bottomRight.y - topLeft.y)};
+}
+
+void ZRGNativeInterfaceAndroid::SetUserSourceCallback(
+    std::shared_ptr<AndroidZRGUserSourceCalllbackWithCampaignName> _userSourceCallback) {
+    SDKCall("setUserSource", {std::move(_userSourceCallback)});
+}
+
+void ZRGNativeInterfaceAndroid::showRewardAd(const std::string& _adPos, std::int32_t _itemCount,
+                                             const ZRGTextMap& _extraEvent) {
+    // The extra event map crosses as a Java map, as the event reports' maps do.
+    Guarded<void>("showRewardAd", [&] {
+        sdkJavaObject.Call("showRewardAd", {_adPos, _itemCount, Analytics::ToJavaHashMap(_extraEvent)});
+    });
+}
+
+void ZRGNativeInterfaceAndroid::showRewardAd(const std::string& _adPos, std::int32_t _itemCount) {
+    SDKCall("showRewardAd", {_adPos, _itemCount});
+}
+
+std::optional<std::string> ZRGNativeInterfaceAndroid::GetConfigString(const std::string& _key,
+                                                                      const std::optional<std::string>& _default) {
+    LogConfigQuery("GetConfigStr: ", _key, _default.value_or(""));
+    return SDKCall<std::optional<std::string>>("getConfigString", {_key, _default ? JavaValue(*_default) : JavaValue()});
+}
+
+void ZRGNativeInterfaceAndroid::onEvent(const std::string& _eventName, const std::string& _key01,
+                                        const std::string& _value01, const std::string& _key02,
+                                        const std::string& _value02) {
+    SDKCall("onEvent", {_eventName, _key01, _value01, _key02, _value02});
+}
+
+void ZRGNativeInterfaceAndroid::RemoveNativeAd() { SDKCall("hideNative"); }
+
+void ZRGNativeInterfaceAndroid::OpenUserTermURL() { SDKCall("openUserTerms"); }
+
+void ZRGNativeInterfaceAndroid::ShowNativeAd(const ZRGAdRect& pRect, const ZRGAdCamera& pCam,
+                                             const std::string& pAdPos) {
+    const NativeArea area = NativeAreaOf(pRect, pCam);
+    SDKCall("showNative", {pAdPos, area.x, area.y, area.width, area.height});
+}
+
+void ZRGNativeInterfaceAndroid::showVideoAd(const std::string& _adPos, std::int32_t _itemCount) {
+    SDKCall("showVideoAd", {_adPos, _itemCount});
+}
+
+void ZRGNativeInterfaceAndroid::OpenMoreGame() { SDKCall("moreGames"); }
+
+void ZRGNativeInterfaceAndroid::onEvent(const std::string& _eventName, const std::string& _key01,
+                                        const std::string& _value01) {
+    SDKCall("onEvent", {_eventName, _key01, _value01});
+}
+
+bool ZRGNativeInterfaceAndroid::isVideoAdReady() { return SDKCall<bool>("isVideoAdReady"); }
+
+void ZRGNativeInterfaceAndroid::SetLogEnable(bool _enable) { SDKCall("setLogEnable", {_enable}); }
+
+void ZRGNativeInterfaceAndroid::showBannerAd(ZRGBannerAlign _pos) { SDKCall("showBannerAd", {BannerCode(_pos)}); }
+
+void ZRGNativeInterfaceAndroid::onEvent(const std::string& _eventName, const ZRGTextMap& _keyValues) {
+    Guarded<void>("onEvent", [&] { sdkJavaObject.Call("onEvent", {_eventName, Analytics::ToJavaHashMap(_keyValues)}); });
+}
+
+bool ZRGNativeInterfaceAndroid::isInterstitialAdReady() { return SDKCall<bool>("isInterstitialAdReady"); }
+
+void ZRGNativeInterfaceAndroid::SetBannerAdCallback(std::shared_ptr<AndroidBannerADZRGAdCallback> _bannerCallback) {
+    SDKCall("setBannerAdCallback", {std::move(_bannerCallback)});
+}
+
+void ZRGNativeInterfaceAndroid::SetShowSDKToast(bool _useSDKToast) { SDKCall("setShowSdkToastState", {_useSDKToast}); }
+
+void ZRGNativeInterfaceAndroid::SetSDKCommonCallback(std::shared_ptr<AndroidZRGCommonCalllback> _commonCallback) {
+    SDKCall("setSdkCallback", {std::move(_commonCallback)});
+}
+
+void ZRGNativeInterfaceAndroid::openUrlBrowser(const std::string& _url) { SDKCall("openUrlBrowser", {_url}); }
+
+void ZRGNativeInterfaceAndroid::SetRewardAdCallback(std::shared_ptr<AndroidRewardADZRGAdCallback> _rewardCallback) {
+    SDKCall("setRewardAdCallback", {std::move(_rewardCallback)});
+}
+
+void ZRGNativeInterfaceAndroid::setInterstitalAdCallback(std::shared_ptr<AndroidInterADZRGAdCallback> _interCallback) {
+    SDKCall("setInterstitalAdCallback", {std::move(_interCallback)});
+}
+
+void ZRGNativeInterfaceAndroid::loadInterstitialAD() { SDKCall("loadInterstitialAd"); }
+
+void ZRGNativeInterfaceAndroid::pushMsg() { SDKCall("pushMsg"); }
+
+void ZRGNativeInterfaceAndroid::loadRewardAD() { SDKCall("loadRewardAd"); }
+
+void ZRGNativeInterfaceAndroid::SetEngineSDKVersion(const std::string& sdkVersion) {
+    SDKCall("setWrapperVersions", {"boxfight", sdkVersion});
+}
+
+bool ZRGNativeInterfaceAndroid::showPictureCross() { return SDKCall<bool>("showPictureCross"); }
+
+void ZRGNativeInterfaceAndroid::SetFunctionSwitchCalllback(
+    const std::vector<FunctionType>& _functionKeys, std::shared_ptr<AndroidFunctionSwitchCalllback> _functionSwitchCalllback) {
+    SDKCall("setFunctionSwitchKeys", {JoinFunctionKeys(_functionKeys), std::move(_functionSwitchCalllback)});
+}
+
+void ZRGNativeInterfaceAndroid::onEvent(const std::string& _eventName) { SDKCall("onEvent", {_eventName}); }
+
+void ZRGNativeInterfaceAndroid::LevelStart(const std::string& _levelId) { SDKCall("levelStart", {_levelId}); }
+
+bool ZRGNativeInterfaceAndroid::GetConfigBool(const std::string& _key, bool _default) {
+    LogConfigQuery("GetConfBool:", _key, ZRGEnumText::Bool(_default));
+    return SDKCall<bool>("getConfigBool", {_key, _default});
+}
+
+void ZRGNativeInterfaceAndroid::SetSegment(SegmentType) {}
+
+bool ZRGNativeInterfaceAndroid::IsReadyNativeAd() { return SDKCall<bool>("isNativeReady"); }
+
+void ZRGNativeInterfaceAndroid::openWebUrl(const std::string& _url) { SDKCall("openWebUrl", {_url}); }
+
+void ZRGNativeInterfaceAndroid::hideBannerAd() { SDKCall("hideBannerAd"); }
+
+void ZRGNativeInterfaceAndroid::toast(const std::string& _content) { SDKCall("popupToast", {_content}); }
+
+void ZRGNativeInterfaceAndroid::RegistAPNS() {}
+
+void ZRGNativeInterfaceAndroid::shake(std::int32_t _shakeType, float _intensity) {
+    SDKCall("shake", {ShakeValue(_shakeType, _intensity)});
+}
+
+void ZRGNativeInterfaceAndroid::showInterstitialAd(const std::string& _adPos, IVADType _IvType) {
+    SDKCall("showInterstitialAd", {_adPos, Int(_IvType)});
+}
+
+bool ZRGNativeInterfaceAndroid::showMoreGameIcon() { return SDKCall<bool>("showMoreGameIcon"); }
+
+void ZRGNativeInterfaceAndroid::showInterstitialAd() { SDKCall("showInterstitialAd"); }
+
+void ZRGNativeInterfaceAndroid::SetUserSourceCallback(std::shared_ptr<AndroidZRGUserSourceCalllback> _userSourceCallback) {
+    SDKCall("setUserSource", {std::move(_userSourceCallback)});
+}
+
+std::optional<std::string> ZRGNativeInterfaceAndroid::GetChannel() {
+    return SDKCall<std::optional<std::string>>("getChannel");
+}
+
+void ZRGNativeInterfaceAndroid::RemoveNotification(const std::string& notiId) {
+    SDKCall("removeNotification", {notiId});
+}
+
+void ZRGNativeInterfaceAndroid::ShareTxt(const std::string& _shareTxt) { SDKCall("shareWithText", {_shareTxt}); }
+
+void ZRGNativeInterfaceAndroid::RemoveAllNotifications() { SDKCall("removeAllNotifications"); }
+
+std::int32_t ZRGNativeInterfaceAndroid::GetConfigInt(const std::string& _key, std::int32_t _default) {
+    LogConfigQuery("GetConfInt:", _key, std::to_string(_default));
+    return SDKCall<std::int32_t>("getConfigInt", {_key, _default});
+}
+
+void ZRGNativeInterfaceAndroid::OpenPrivacyURL() { SDKCall("openPrivacy"); }
+
+bool ZRGNativeInterfaceAndroid::isRewardAdReady() { return SDKCall<bool>("isRewardAdReady"); }
+
+void ZRGNativeInterfaceAndroid::removeMoreGameIcon() { SDKCall("removeMoreGameIcon"); }
+
+void ZRGNativeInterfaceAndroid::setVideoAdCallback(std::shared_ptr<AndroidInterADZRGAdCallback> _videoCallback) {
+    SDKCall("setVideoAdCallback", {std::move(_videoCallback)});
+}
+
+bool ZRGNativeInterfaceAndroid::IsDebugMode() { return false; }
+
+void ZRGNativeInterfaceAndroid::Init(ZRGAction _initCallback) {
+    // Every listener is in place before the SDK is asked to start; each step stands alone, so a
+    // failed registration does not stop the later ones.
+    ZRGDebugger::LogDebug("Init starting");
+    ZRGNativeInterface::Init(std::move(_initCallback));
+    ZRGDebugger::LogDebug("Version sent.");
+    SetBannerAdCallback(std::make_shared<AndroidBannerADZRGAdCallback>());
+    ZRGDebugger::LogDebug("Banner listener is set.");
+    setInterstitalAdCallback(std::make_shared<AndroidInterADZRGAdCallback>());
+    ZRGDebugger::LogDebug("Inter. listener is set.");
+    SetRewardAdCallback(std::make_shared<AndroidRewardADZRGAdCallback>());
+    ZRGDebugger::LogDebug("Reward listener is set.");
+    SetSDKCommonCallback(std::make_shared<AndroidZRGCommonCalllback>());
+    ZRGDebugger::LogDebug("Common listener is set.");
+    SDKCall("init", {std::make_shared<AndroidProxyCallback>()});
+    ZRGDebugger::LogDebug("Init is sent.");
+}
+
+void ZRGNativeInterfaceAndroid::cancelShake() { SDKCall("cancelShake"); }
+
+void ZRGNativeInterfaceAndroid::Review() { SDKCall("review"); }
+
+void ZRGNativeInterfaceAndroid::dialogTips(const std::string& _titleStr, const std::string&) {
+    SDKCall("popupToast", {_titleStr});
+}
+
+void ZRGNativeInterfaceAndroid::OpenPolicyPop() { SDKCall("showPrivacyPolicy"); }
+
+void ZRGNativeInterfaceAndroid::LevelEnd(const std::string& _levelId, StageResult _stageResult) {
+    SDKCall("levelEnd", {_levelId, Int(_stageResult)});
+}
+
+bool ZRGNativeInterfaceAndroid::isBannerAdReady() { return SDKCall<bool>("isBannerAdReady"); }
+
+void ZRGNativeInterfaceAndroid::RegistNotification(const std::string& notiId, const std::string& body,
+                                                   const std::string& fireDate, std::int32_t badge,
+                                                   const std::string& title, const std::string& subTitle) {
+    SDKCall("registNotification", {notiId, body, fireDate, badge, title, subTitle});
+}
+
+void ZRGNativeInterfaceAndroid::LogTrackingEvent(TrackingEventType _eventType) {
+    SDKCall("logTrackingEvent", {Int(_eventType)});
+}
+
+void ZRGNativeInterfaceAndroid::removePictureCross() { SDKCall("removePictureCross"); }
+
+void ZRGNativeInterfaceAndroid::loadVideoAD() { SDKCall("loadVideoAd"); }
+
+}  // namespace zrg
