@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/core/SceneTestContext.h"
@@ -20,6 +18,7 @@
 #include "publisher_sdk/native/StaticOtherConfig.h"
 #include "publisher_sdk/native/ZRGNativeInterface.h"
 #include "tests/publisher_sdk/native/StandinControl.h"
+#include "tests/publisher_sdk/native/ThreadNotes.h"
 
 namespace zrg {
 namespace {
@@ -44,27 +43,18 @@ protected:
         standin.AwaitAnswers();
         ctx.Step();
     }
-    /// Records where a callback ran.
-    void Note(const std::string& what) {
-        std::lock_guard lock(mutex);
-        notes.push_back(what + (std::this_thread::get_id() == mainThread ? " on main" : " on sdk thread"));
-    }
-    std::vector<std::string> Notes() {
-        std::lock_guard lock(mutex);
-        return notes;
-    }
+    void Note(const std::string& what) { notes.Note(what); }
+    std::vector<std::string> Notes() { return notes.Get(); }
 
     testing_support::StandinControl standin;
     platform::SceneTestContext ctx;
     ZRGNativeInterface& native = ZRGNativeInterface::Instance();
-    const std::thread::id mainThread = std::this_thread::get_id();
-    std::mutex mutex;
-    std::vector<std::string> notes;
+    testing_support::ThreadNotes notes;
 };
 
 TEST_F(ListenerProxiesTest, InitAnswerRunsTheCallbackOnceOnTheNextFrame) {
     for (const bool succeeds : {true, false}) {
-        notes.clear();
+        notes.Clear();
         standin.Call("setInitOutcome", {succeeds});
         native.Init([this] { Note("init"); });
         standin.AwaitAnswers();
@@ -111,7 +101,7 @@ TEST_F(ListenerProxiesTest, TheCallbackRegisteredWhenTheFrameRunsIsTheOneThatRun
 TEST_F(ListenerProxiesTest, InterstitialCloseOrFailureRunsItsCallbackOnce) {
     native.setInterstitalAdCallback(std::make_shared<AndroidInterADZRGAdCallback>());
     for (const char* outcome : {"CLOSED", "SHOW_FAIL"}) {
-        notes.clear();
+        notes.Clear();
         standin.Call("setAdvertOutcome", {outcome, 58});
         ZRGSDKCallback::interstitialCallback.Store([this] { Note("interstitial"); });
         native.showInterstitialAd("IV_Success", IVADType::IV2);
@@ -119,7 +109,7 @@ TEST_F(ListenerProxiesTest, InterstitialCloseOrFailureRunsItsCallbackOnce) {
         EXPECT_THAT(Notes(), ElementsAre("interstitial on main")) << outcome;
     }
     // A failure followed by a close for one request: once.
-    notes.clear();
+    notes.Clear();
     ZRGSDKCallback::interstitialCallback.Store([this] { Note("interstitial"); });
     AndroidInterADZRGAdCallback proxy;
     proxy.onShowFail(57, "failed");
