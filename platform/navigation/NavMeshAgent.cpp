@@ -74,7 +74,7 @@ void NavMeshAgent::UpdateParameters() {
     p.height = height_;
     p.maxAcceleration = acceleration_;
     p.maxSpeed = braking_ ? 0.f : speed_;
-    p.collisionQueryRange = radius_ * 12.f;
+    p.collisionQueryRange = radius_ * 8.f;
     p.pathOptimizationRange = radius_ * 30.f;
     p.separationWeight = 2.f;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |

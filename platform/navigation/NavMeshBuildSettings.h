@@ -13,7 +13,7 @@ struct NavMeshBuildSettings {
     /// Steepest walkable slope. [Units: degrees] [Limit: 0..90]
     float maxSlope = 45.f;
     /// Horizontal size of a voxel of the bake: smaller is finer and slower. [Units: m] [Limit: > 0]
-    float cellSize = 0.15f;
+    float cellSize = 0.2f;
     /// Vertical size of a voxel. [Units: m] [Limit: > 0]
     float cellHeight = 0.1f;
     /// Agents that may walk at the same time. [Limit: >= 1]

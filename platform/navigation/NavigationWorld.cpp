@@ -78,6 +78,13 @@ bool NavigationWorld::Build(const NavMeshGeometry& walkable, const NavMeshGeomet
         m.tile.clear();
         return false;
     }
+    // Avoidance samples fewer velocities than Detour's default: agents still keep apart, and a
+    // crowd of fifty steers in a fraction of the frame.
+    dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
+    avoidance.adaptiveDivs = 5;
+    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveDepth = 2;
+    crowd->setObstacleAvoidanceParams(0, &avoidance);
     m.mesh = std::move(mesh);
     m.query = std::move(query);
     m.crowd = std::move(crowd);
