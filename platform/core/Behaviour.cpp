@@ -7,6 +7,8 @@ namespace platform {
 
 Behaviour::Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_), unused_(other.unused_) {}
 
+Behaviour* Behaviour::AsBehaviour() { return this; }
+
 Behaviour::~Behaviour() {
     if (running_ && Engine::HasCurrent()) Engine::Current().Unregister(*this);
 }

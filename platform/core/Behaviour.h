@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -41,6 +42,7 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled, awake, and the object active in a loaded scene.
     bool isActiveAndEnabled() const { return running_; }
+    Behaviour* AsBehaviour() override;
 
     /// Starts a routine: its first step runs now; it resumes after a frame (current value
     /// null) or a seconds wait of game time. Stopping the component drops its routines.
@@ -74,6 +76,10 @@ private:
 
     enum : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kRenderObject = 8, kGUI = 16, kAnimatorMove = 32 };
 
+    static constexpr int kPhaseCount = 5;
+    static constexpr int kStartQueue = kPhaseCount;
+
+    std::array<std::int32_t, kPhaseCount + 1> slots_{-1, -1, -1, -1, -1, -1};  // index in each engine list
     bool enabled_ = true;
     bool awoken_ = false;
     bool running_ = false;

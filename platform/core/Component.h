@@ -8,6 +8,7 @@
 
 namespace platform {
 
+class Behaviour;
 class GameObject;
 class RefVisitor;
 class Transform;
@@ -30,6 +31,8 @@ public:
     /// Points every handle this component holds through `visitor`. Override it when the
     /// component holds handles, so that copies of a tree refer to the copy.
     virtual void VisitRefs(RefVisitor&) {}
+    /// This component as a behaviour, or nullptr: the engine's cheap type test.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
 
 private:
     friend class GameObject;

@@ -56,7 +56,7 @@ void Engine::Step(float realDeltaTime) {
     RunPhase(gui_, Behaviour::kGUI, &Behaviour::OnGUI);
 
     ProcessDestroyQueue();
-    for (Phase* p : {&fixedUpdate_, &update_, &lateUpdate_, &renderObject_, &gui_}) Compact(*p);
+    for (Phase* p : {&fixedUpdate_, &update_, &lateUpdate_, &renderObject_, &gui_, &startQueue_}) Compact(*p);
     inFrame_ = false;
     scenes_.PerformPendingLoad();
 }
@@ -68,20 +68,28 @@ void Engine::Register(Behaviour& b) {
                                                        {&renderObject_, Behaviour::kRenderObject},
                                                        {&gui_, Behaviour::kGUI}};
     for (auto [phase, bit] : phases)
-        if (!(b.unused_ & bit)) phase->members.push_back(&b);
-    if (!b.started_) startQueue_.push_back(&b);
+        if (!(b.unused_ & bit)) Join(*phase, b);
+    if (!b.started_) Join(startQueue_, b);
 }
 
 void Engine::Unregister(Behaviour& b) {
-    for (Phase* p : {&fixedUpdate_, &update_, &lateUpdate_, &renderObject_, &gui_}) {
-        auto it = std::find(p->members.begin(), p->members.end(), &b);
-        if (it != p->members.end()) {
-            *it = nullptr;
-            p->dirty = true;
-        }
-    }
-    std::replace(startQueue_.begin(), startQueue_.end(), &b, static_cast<Behaviour*>(nullptr));
+    for (Phase* p : {&fixedUpdate_, &update_, &lateUpdate_, &renderObject_, &gui_, &startQueue_}) Leave(*p, b);
     routines_.StopAll(b);
+}
+
+void Engine::Join(Phase& phase, Behaviour& b) {
+    if (b.slots_[static_cast<std::size_t>(phase.id)] >= 0) return;
+    b.slots_[static_cast<std::size_t>(phase.id)] = static_cast<std::int32_t>(phase.members.size());
+    phase.members.push_back(&b);
+}
+
+void Engine::Leave(Phase& phase, Behaviour& b) {
+    std::int32_t& slot = b.slots_[static_cast<std::size_t>(phase.id)];
+    if (slot < 0) return;
+    phase.members[static_cast<std::size_t>(slot)] = nullptr;
+    slot = -1;
+    ++phase.holes;
+    if (!inFrame_ && phase.holes * 2 > phase.members.size()) Compact(phase);
 }
 
 void Engine::RunPhase(Phase& phase, std::uint8_t bit, void (Behaviour::*call)()) {
@@ -90,34 +98,37 @@ void Engine::RunPhase(Phase& phase, std::uint8_t bit, void (Behaviour::*call)())
         Behaviour* b = phase.members[i];
         if (!b || !b->started_) continue;
         (b->*call)();
-        if ((b->unused_ & bit) && phase.members[i] == b) {
-            phase.members[i] = nullptr;
-            phase.dirty = true;
-        }
+        if ((b->unused_ & bit) && phase.members[i] == b) Leave(phase, *b);
     }
 }
 
 void Engine::RunStarts() {
-    const std::size_t count = startQueue_.size();
+    const std::size_t count = startQueue_.members.size();  // components that join now start next frame
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = startQueue_[i];
-        if (!b || !b->running_ || b->started_) continue;
+        Behaviour* b = startQueue_.members[i];
+        if (!b) continue;
+        Leave(startQueue_, *b);
+        if (!b->running_ || b->started_) continue;
         b->started_ = true;
         b->Start();
     }
-    startQueue_.erase(startQueue_.begin(), startQueue_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void Engine::Compact(Phase& phase) {
-    if (!phase.dirty) return;
-    std::erase(phase.members, nullptr);
-    phase.dirty = false;
+    if (phase.holes == 0) return;
+    std::size_t kept = 0;
+    for (Behaviour* b : phase.members) {
+        if (!b) continue;
+        b->slots_[static_cast<std::size_t>(phase.id)] = static_cast<std::int32_t>(kept);
+        phase.members[kept++] = b;
+    }
+    phase.members.resize(kept);
+    phase.holes = 0;
 }
 
 std::size_t Engine::RunningCount() const {
     std::size_t n = 0;
-    for (const Phase* p : {&fixedUpdate_, &update_, &lateUpdate_, &renderObject_, &gui_})
-        n += static_cast<std::size_t>(std::count_if(p->members.begin(), p->members.end(), [](auto* b) { return b; }));
+    for (const Phase* p : {&fixedUpdate_, &update_, &lateUpdate_, &renderObject_, &gui_}) n += p->members.size() - p->holes;
     return n;
 }
 
@@ -143,7 +154,7 @@ void Engine::ProcessDestroyQueue() {
             Component* c = ref.get();
             if (!c) continue;
             GameObject& owner = c->gameObject();
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (auto* b = c->AsBehaviour()) {
                 if (b->running_) {
                     b->running_ = false;
                     Unregister(*b);
@@ -171,14 +182,14 @@ void Engine::DestroyTree(GameObject& object) {
     for (GameObject* o : tree) o->dying_ = true;
     for (GameObject* o : tree)
         for (std::size_t i = 0; i < o->components_.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get()); b && b->running_) {
+            if (auto* b = o->components_[i]->AsBehaviour(); b && b->running_) {
                 b->running_ = false;
                 Unregister(*b);
                 b->OnDisable();
             }
     for (GameObject* o : tree)
         for (std::size_t i = 0; i < o->components_.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get()); b && b->awoken_) {
+            if (auto* b = o->components_[i]->AsBehaviour(); b && b->awoken_) {
                 b->awoken_ = false;
                 b->OnDestroy();
             }

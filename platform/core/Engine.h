@@ -78,13 +78,18 @@ private:
     friend class Behaviour;
     friend class GameObject;
 
+    // A list of behaviours with one kind of per-frame call. Each behaviour knows its index in
+    // each list, so leaving is O(1); the holes left behind are closed between frames.
     struct Phase {
+        int id;  // index into Behaviour::slots_
         std::vector<Behaviour*> members;
-        bool dirty = false;
+        std::size_t holes = 0;
     };
 
     void Register(Behaviour& b);
     void Unregister(Behaviour& b);
+    void Join(Phase& phase, Behaviour& b);
+    void Leave(Phase& phase, Behaviour& b);
     void RunPhase(Phase& phase, std::uint8_t bit, void (Behaviour::*call)());
     void RunStarts();
     void ProcessDestroyQueue();
@@ -97,8 +102,8 @@ private:
     SceneManager scenes_;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
 
-    Phase fixedUpdate_, update_, lateUpdate_, renderObject_, gui_;
-    std::vector<Behaviour*> startQueue_;
+    Phase fixedUpdate_{0, {}}, update_{1, {}}, lateUpdate_{2, {}}, renderObject_{3, {}}, gui_{4, {}};
+    Phase startQueue_{5, {}};
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     bool inFrame_ = false;

@@ -73,7 +73,7 @@ void GameObject::RefreshTree() {
 }
 
 void GameObject::RefreshComponent(Component& component, bool live) {
-    auto* b = dynamic_cast<Behaviour*>(&component);
+    Behaviour* b = component.AsBehaviour();
     if (!b) return;
     if (live && !b->awoken_) {
         b->awoken_ = true;
