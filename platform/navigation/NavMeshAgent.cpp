@@ -126,9 +126,12 @@ bool NavMeshAgent::RequestTarget(const Vector3& target) {
     NavigationWorld& w = *world();
     unsigned int polygon = 0;
     Vector3 nearest;
-    if (!w.FindNearest(target, NavigationWorld::kDestinationReach, -1, polygon, nearest) ||
-        !w.crowd()->requestMoveTarget(crowdIndex_, polygon, &nearest.x))
-        return false;
+    if (!w.FindNearest(target, NavigationWorld::kDestinationReach, -1, polygon, nearest)) return false;
+    // Callers that chase a point ask for it every step: the same point keeps the planned way.
+    const unsigned char state = w.crowd()->getAgent(crowdIndex_)->targetState;
+    const bool planned = state == DT_CROWDAGENT_TARGET_VALID || Pending(state);
+    if (hasDestination_ && planned && nearest == destination_) return true;
+    if (!w.crowd()->requestMoveTarget(crowdIndex_, polygon, &nearest.x)) return false;
     destination_ = nearest;
     hasDestination_ = true;
     return true;

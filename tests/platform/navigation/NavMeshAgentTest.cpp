@@ -22,6 +22,7 @@ TEST_F(NavMeshAgentTest, AgentWalksAroundTheWallAndStopsWithinItsStoppingDistanc
     EXPECT_GT(agent.remainingDistance(), 9.f);
     EXPECT_GE(agent.pathCorners().size(), 3u);
     for (int frame = 0; frame < 600; ++frame) {
+        EXPECT_TRUE(agent.SetDestination(target));  // asked again every frame, as a chaser does
         ctx_.Step();
         touchedWall |= TouchesWall(agent.transform().position());
     }
