@@ -23,6 +23,7 @@ protected:
         standin.Call("setShowDelayMillis", {std::int64_t{0}});
         standin.Call("setInitDelayMillis", {std::int64_t{0}});
     }
+    void TearDown() override { standin.Settle(); }
     ~FacadeTest() override { StaticOtherConfig::IsLogEnable = true; }
 
     /// Starts the SDK and delivers its answer, leaving no recorded call.

@@ -32,7 +32,8 @@ TEST(Analytics, TextMapGivesOneJavaStringPairPerEntry) {
     EXPECT_EQ(empty.Object().ClassName(), "java.util.HashMap");
     EXPECT_EQ(empty.Size(), 0);
 
-    const platform::JavaMap map = Analytics::ToJavaHashMap(std::map<std::string, std::string>{{"level", "3"}, {"result", "win"}});
+    const platform::JavaMap map =
+        Analytics::ToJavaHashMap(std::map<std::string, std::string>{{"level", "3"}, {"result", "win"}});
     EXPECT_EQ(map.Size(), 2);
     EXPECT_EQ(Entry(map, "level"), "java.lang.String=3");
     EXPECT_EQ(Entry(map, "result"), "java.lang.String=win");

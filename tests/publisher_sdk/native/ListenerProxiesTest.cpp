@@ -16,6 +16,7 @@
 #include "publisher_sdk/native/AndroidZRGUserSourceCalllback.h"
 #include "publisher_sdk/native/AndroidZRGUserSourceCalllbackWithCampaignName.h"
 #include "publisher_sdk/native/StaticOtherConfig.h"
+#include "publisher_sdk/native/ZRGEnumText.h"
 #include "publisher_sdk/native/ZRGNativeInterface.h"
 #include "tests/publisher_sdk/native/StandinControl.h"
 #include "tests/publisher_sdk/native/ThreadNotes.h"
@@ -36,6 +37,7 @@ protected:
         standin.Call("setShowDelayMillis", {std::int64_t{0}});
         standin.Call("setInitDelayMillis", {std::int64_t{0}});
     }
+    void TearDown() override { standin.Settle(); }
     ~ListenerProxiesTest() override { StaticOtherConfig::IsLogEnable = true; }
 
     /// Lets the stand-in deliver its answers, then runs one frame.
@@ -160,25 +162,19 @@ TEST_F(ListenerProxiesTest, ARewardedCloseAloneRunsNothing) {
 
 TEST_F(ListenerProxiesTest, GeneralResultsRunOnceOnTheSdkThread) {
     native.SetSDKCommonCallback(std::make_shared<AndroidZRGCommonCalllback>());
-    std::vector<int> codes;
-    ZRGSDKCallback::commonCallbackAction.Store([&](CommonCallbackCode code, const std::string& msg) {
-        codes.push_back(static_cast<int>(code));
-        Note(msg);
-    });
+    const auto noteCode = [this](CommonCallbackCode code, const std::string& msg) {
+        Note(std::to_string(static_cast<int>(code)) + " " + msg);
+    };
+    ZRGSDKCallback::commonCallbackAction.Store(noteCode);
     standin.Call("reportCommon", {990001, "config arrived"});
     standin.AwaitAnswers();
-    standin.Call("reportCommon", {990002, "second"});
+    standin.Call("reportCommon", {990002, "second"});  // finds the slot empty
     standin.AwaitAnswers();
-    EXPECT_THAT(Notes(), ElementsAre("config arrived on sdk thread"));
-    EXPECT_THAT(codes, ElementsAre(static_cast<int>(CommonCallbackCode::FirebaseOnlineParamGet_Succ)));
-
     // A code that is no member passes unchanged.
-    ZRGSDKCallback::commonCallbackAction.Store([&](CommonCallbackCode code, const std::string&) {
-        codes.push_back(static_cast<int>(code));
-    });
+    ZRGSDKCallback::commonCallbackAction.Store(noteCode);
     standin.Call("reportCommon", {5, "other"});
     standin.AwaitAnswers();
-    EXPECT_THAT(codes, ElementsAre(990001, 5));
+    EXPECT_THAT(Notes(), ElementsAre("990001 config arrived on sdk thread", "5 other on sdk thread"));
 }
 
 TEST_F(ListenerProxiesTest, UserSourceResultsRunOnceOnTheSdkThread) {
@@ -199,8 +195,8 @@ TEST_F(ListenerProxiesTest, UserSourceResultsRunOnceOnTheSdkThread) {
 }
 
 TEST_F(ListenerProxiesTest, FunctionSwitchKeysParseByExactNameAndTheCallbackIsKept) {
-    std::vector<std::pair<FunctionType, bool>> got;
-    ZRGSDKCallback::functionSwitchCallback.Store([&](FunctionType key, bool on) { got.emplace_back(key, on); });
+    ZRGSDKCallback::functionSwitchCallback.Store(
+        [this](FunctionType key, bool on) { Note(ZRGEnumText::Name(key) + (on ? " on" : " off")); });
     native.SetFunctionSwitchCalllback({FunctionType::Function_talp, FunctionType::Function_IA},
                                       std::make_shared<AndroidFunctionSwitchCalllback>());
     platform::CaptureSink sink;
@@ -208,7 +204,7 @@ TEST_F(ListenerProxiesTest, FunctionSwitchKeysParseByExactNameAndTheCallbackIsKe
     standin.Call("reportFunctionSwitch", {"function_talp", true});
     standin.Call("reportFunctionSwitch", {"Function_IA", false});
     standin.AwaitAnswers();
-    EXPECT_THAT(got, ElementsAre(std::pair{FunctionType::Function_talp, true}, std::pair{FunctionType::Function_IA, false}));
+    EXPECT_THAT(Notes(), ElementsAre("Function_talp on on sdk thread", "Function_IA off on sdk thread"));
     // The wrong key goes back to the SDK as a failure of its listener call.
     const auto failures = standin.ListenerFailures();
     ASSERT_EQ(failures.size(), 1u);

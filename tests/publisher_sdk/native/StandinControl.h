@@ -26,7 +26,15 @@ public:
     void Reset() const {
         Call("reset");
         ClearRegistry();
-        platform::MainThreadDispatcher::Instance().RunPending(1e12);
+        DropPosted();
+    }
+
+    /// Lets the stand-in deliver what it scheduled and drops what that posted: a test leaves
+    /// nothing behind for the next one or for the end of the process.
+    void Settle() const {
+        AwaitAnswers();
+        ClearRegistry();
+        DropPosted();
     }
 
     void Call(std::string_view method, std::initializer_list<platform::JavaValue> args = {}) const {
@@ -58,6 +66,8 @@ public:
     }
 
 private:
+    static void DropPosted() { platform::MainThreadDispatcher::Instance().RunPending(1e12); }
+
     std::vector<std::string> Texts(const char* method) const {
         const platform::JavaList list(control_.CallStatic<platform::JavaObject>(method));
         std::vector<std::string> texts;

@@ -32,6 +32,7 @@ protected:
         native = &ZRGNativeInterface::Instance();
         standin.ClearCalls();
     }
+    void TearDown() override { standin.Settle(); }
 
     testing_support::StandinControl standin;
     ZRGNativeInterface* native = nullptr;
