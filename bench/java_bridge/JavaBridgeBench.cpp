@@ -19,11 +19,18 @@ using platform::JavaClass;
 using platform::JavaObject;
 using platform::JavaVm;
 
-// The JVM starts with the first benchmark that runs, so listing them starts none.
+// The JVM starts with the first benchmark that runs, so listing them starts none. The target's
+// methods are called enough first for the JIT to compile them, whichever benchmark runs first.
 const JavaObject& Target() {
     static const JavaObject target = [] {
         JavaVm::Start({BENCH_CLASS_PATH});
-        return JavaClass::Find("bench.BenchTarget").CallStatic<JavaObject>("create");
+        const JavaObject made = JavaClass::Find("bench.BenchTarget").CallStatic<JavaObject>("create");
+        for (int i = 0; i < 100000; ++i) {
+            made.Call<void>("nothing");
+            made.Call<void>("take", {i, std::int64_t{i}, true});
+            made.Call<void>("takeText", {"warm"});
+        }
+        return made;
     }();
     return target;
 }
@@ -42,58 +49,62 @@ jmethodID RawMethod(const char* name, const char* signature) {
     return id;
 }
 
-void RawCallNoArguments(benchmark::State& state) {
+// Raw JNI with a cached method id and the bridge, in alternating batches so that a busy machine
+// slows both alike; the counters give each one's nanoseconds per call and their ratio.
+template <class Raw, class Bridge>
+void RawBesideBridge(benchmark::State& state, Raw raw, Bridge bridge) {
+    constexpr int kBatch = 200;
     JNIEnv* env = Env();
-    jobject target = Target().Get();
+    std::chrono::steady_clock::duration rawTime{}, bridgeTime{};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kBatch; ++i) raw(env);
+        const auto middle = std::chrono::steady_clock::now();
+        for (int i = 0; i < kBatch; ++i) bridge();
+        rawTime += middle - start;
+        bridgeTime += std::chrono::steady_clock::now() - middle;
+    }
+    if (env->ExceptionCheck()) state.SkipWithError("Java exception");
+    const double calls = static_cast<double>(state.iterations()) * kBatch;
+    state.counters["raw_ns"] = std::chrono::duration<double, std::nano>(rawTime).count() / calls;
+    state.counters["bridge_ns"] = std::chrono::duration<double, std::nano>(bridgeTime).count() / calls;
+    state.counters["bridge_over_raw"] = state.counters["bridge_ns"] / state.counters["raw_ns"];
+}
+
+void CallNoArguments(benchmark::State& state) {
+    const JavaObject& target = Target();
     const jmethodID nothing = RawMethod("nothing", "()V");
-    for (auto _ : state) {
-        env->CallVoidMethod(target, nothing);
-        if (env->ExceptionCheck()) state.SkipWithError("Java exception");
-    }
+    RawBesideBridge(
+        state, [&](JNIEnv* env) { env->CallVoidMethod(target.Get(), nothing); },
+        [&] { target.Call<void>("nothing"); });
 }
-BENCHMARK(RawCallNoArguments);
+BENCHMARK(CallNoArguments);
 
-void BridgeCallNoArguments(benchmark::State& state) {
+void CallPrimitiveArguments(benchmark::State& state) {
     const JavaObject& target = Target();
-    for (auto _ : state) target.Call<void>("nothing");
-}
-BENCHMARK(BridgeCallNoArguments);
-
-void RawCallPrimitiveArguments(benchmark::State& state) {
-    JNIEnv* env = Env();
-    jobject target = Target().Get();
     const jmethodID take = RawMethod("take", "(IJZ)V");
-    for (auto _ : state) {
-        env->CallVoidMethod(target, take, jint(1), jlong(2), jboolean(JNI_TRUE));
-        if (env->ExceptionCheck()) state.SkipWithError("Java exception");
-    }
+    RawBesideBridge(
+        state,
+        [&](JNIEnv* env) { env->CallVoidMethod(target.Get(), take, jint(1), jlong(2), jboolean(JNI_TRUE)); },
+        [&] {
+            target.Call<void>("take", {1, std::int64_t{2}, true});
+        });
 }
-BENCHMARK(RawCallPrimitiveArguments);
+BENCHMARK(CallPrimitiveArguments);
 
-void BridgeCallPrimitiveArguments(benchmark::State& state) {
+void CallTextArgument(benchmark::State& state) {
     const JavaObject& target = Target();
-    for (auto _ : state) target.Call<void>("take", {1, std::int64_t{2}, true});
-}
-BENCHMARK(BridgeCallPrimitiveArguments);
-
-void RawCallTextArgument(benchmark::State& state) {
-    JNIEnv* env = Env();
-    jobject target = Target().Get();
     const jmethodID takeText = RawMethod("takeText", "(Ljava/lang/String;)V");
-    for (auto _ : state) {
-        jstring text = env->NewStringUTF("RV_GetBox");
-        env->CallVoidMethod(target, takeText, text);
-        env->DeleteLocalRef(text);
-        if (env->ExceptionCheck()) state.SkipWithError("Java exception");
-    }
+    RawBesideBridge(
+        state,
+        [&](JNIEnv* env) {
+            jstring text = env->NewStringUTF("RV_GetBox");
+            env->CallVoidMethod(target.Get(), takeText, text);
+            env->DeleteLocalRef(text);
+        },
+        [&] { target.Call<void>("takeText", {"RV_GetBox"}); });
 }
-BENCHMARK(RawCallTextArgument);
-
-void BridgeCallTextArgument(benchmark::State& state) {
-    const JavaObject& target = Target();
-    for (auto _ : state) target.Call<void>("takeText", {"RV_GetBox"});
-}
-BENCHMARK(BridgeCallTextArgument);
+BENCHMARK(CallTextArgument);
 
 class PingCounter final : public platform::JavaProxy {
 public:

@@ -23,8 +23,8 @@ template void JavaClass::CallStatic<void>(std::string_view, std::span<const Java
 template bool JavaClass::CallStatic<bool>(std::string_view, std::span<const JavaValue>) const;
 template std::int32_t JavaClass::CallStatic<std::int32_t>(std::string_view, std::span<const JavaValue>) const;
 template std::string JavaClass::CallStatic<std::string>(std::string_view, std::span<const JavaValue>) const;
-template std::optional<std::string> JavaClass::CallStatic<std::optional<std::string>>(std::string_view,
-                                                                                      std::span<const JavaValue>) const;
+template std::optional<std::string> JavaClass::CallStatic<std::optional<std::string>>(
+    std::string_view, std::span<const JavaValue>) const;
 template JavaObject JavaClass::CallStatic<JavaObject>(std::string_view, std::span<const JavaValue>) const;
 
 JavaObject JavaClass::New(std::span<const JavaValue> args) const {

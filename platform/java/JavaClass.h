@@ -45,10 +45,13 @@ private:
 
 extern template void JavaClass::CallStatic<void>(std::string_view, std::span<const JavaValue>) const;
 extern template bool JavaClass::CallStatic<bool>(std::string_view, std::span<const JavaValue>) const;
-extern template std::int32_t JavaClass::CallStatic<std::int32_t>(std::string_view, std::span<const JavaValue>) const;
-extern template std::string JavaClass::CallStatic<std::string>(std::string_view, std::span<const JavaValue>) const;
+extern template std::int32_t JavaClass::CallStatic<std::int32_t>(std::string_view,
+                                                                 std::span<const JavaValue>) const;
+extern template std::string JavaClass::CallStatic<std::string>(std::string_view,
+                                                               std::span<const JavaValue>) const;
 extern template std::optional<std::string> JavaClass::CallStatic<std::optional<std::string>>(
     std::string_view, std::span<const JavaValue>) const;
-extern template JavaObject JavaClass::CallStatic<JavaObject>(std::string_view, std::span<const JavaValue>) const;
+extern template JavaObject JavaClass::CallStatic<JavaObject>(std::string_view,
+                                                             std::span<const JavaValue>) const;
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/java/JavaClassEntry.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -17,6 +19,8 @@ namespace {
 struct Registry {
     std::shared_mutex mutex;
     std::unordered_map<std::string, std::unique_ptr<JavaClassEntry>> entries;
+    // Classes whose name another loader's class holds in `entries` already.
+    std::vector<std::unique_ptr<JavaClassEntry>> namesakes;
 };
 
 Registry& TheRegistry() {
@@ -35,7 +39,9 @@ const JavaClassEntry& Insert(JNIEnv* env, jclass local, std::string name) {
     Registry& registry = TheRegistry();
     std::unique_lock lock(registry.mutex);
     auto& slot = registry.entries[name];
-    if (!slot) slot = std::make_unique<JavaClassEntry>(static_cast<jclass>(env->NewGlobalRef(local)), std::move(name));
+    if (!slot)
+        slot =
+            std::make_unique<JavaClassEntry>(static_cast<jclass>(env->NewGlobalRef(local)), std::move(name));
     return *slot;
 }
 
@@ -57,28 +63,48 @@ void AppendArgumentKey(JNIEnv* env, const JavaValue& arg, std::string& key) {
 jclass ArgumentType(JNIEnv* env, const JavaValue& arg) {
     const JniCache& jni = JniCache::Get();
     switch (arg.GetKind()) {
-        case JavaValue::Kind::Nothing: return nullptr;
-        case JavaValue::Kind::Bool: return jni.booleanType;
-        case JavaValue::Kind::Int: return jni.intType;
-        case JavaValue::Kind::Long: return jni.longType;
-        case JavaValue::Kind::Float: return jni.floatType;
-        case JavaValue::Kind::Double: return jni.doubleType;
-        case JavaValue::Kind::Text: return jni.stringClass;
-        case JavaValue::Kind::Object: return arg.Ref().ClassEntry(env)->Class();
-        case JavaValue::Kind::Proxy: return JavaClassEntry::ForName(env, arg.Proxy()->InterfaceName()).Class();
-        case JavaValue::Kind::Map: return jni.mapClass;
+        case JavaValue::Kind::Nothing:
+            return nullptr;
+        case JavaValue::Kind::Bool:
+            return jni.booleanType;
+        case JavaValue::Kind::Int:
+            return jni.intType;
+        case JavaValue::Kind::Long:
+            return jni.longType;
+        case JavaValue::Kind::Float:
+            return jni.floatType;
+        case JavaValue::Kind::Double:
+            return jni.doubleType;
+        case JavaValue::Kind::Text:
+            return jni.stringClass;
+        case JavaValue::Kind::Object:
+            return arg.Ref().ClassEntry(env)->Class();
+        case JavaValue::Kind::Proxy:
+            return JavaClassEntry::ForName(env, arg.Proxy()->InterfaceName()).Class();
+        case JavaValue::Kind::Map:
+            return jni.mapClass;
     }
     return nullptr;
 }
 
 // The shapes this thread resolved last: a hit needs no lock and no hashing, which keeps a
-// repeated call close to a raw JNI call. Resolved methods never change, so copies stay right.
+// repeated call close to a raw JNI call. Plain data, so that the thread-local array needs no
+// initialisation guard; shapes with longer names or keys go to the shared cache only.
+// Resolved methods never change, so the copies stay right.
 struct RecentShape {
-    const JavaClassEntry* owner = nullptr;
-    bool isStatic = false;
-    std::string name;
-    std::string argumentKey;
-    JavaMethod method{};
+    static constexpr std::size_t kNameSize = 40;
+    static constexpr std::size_t kKeySize = 15;
+    const JavaClassEntry* owner;
+    JavaMethod method;
+    bool isStatic;
+    std::uint8_t nameLength, keyLength;
+    char name[kNameSize];
+    char key[kKeySize];
+
+    bool Matches(const JavaClassEntry* o, std::string_view n, bool s, std::string_view k) const {
+        return owner == o && isStatic == s && nameLength == n.size() && keyLength == k.size() &&
+               std::equal(n.begin(), n.end(), name) && std::equal(k.begin(), k.end(), key);
+    }
 };
 constexpr std::size_t kRecentShapes = 16;
 // Initial-exec TLS: the bridge is linked into programs, and the default model of
@@ -86,35 +112,27 @@ constexpr std::size_t kRecentShapes = 16;
 [[gnu::tls_model("initial-exec")]] thread_local RecentShape recentShapes[kRecentShapes];
 [[gnu::tls_model("initial-exec")]] thread_local std::size_t nextRecentShape = 0;
 
-// Names and keys are short: an inline loop beats a call to memcmp.
-bool SameText(const std::string& stored, std::string_view text) {
-    if (stored.size() != text.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (stored[i] != text[i]) return false;
-    }
-    return true;
-}
-
 // Newest first: a loop of one call shape finds it at once.
-const JavaMethod* FindRecent(const JavaClassEntry* owner, std::string_view name, bool isStatic, std::string_view key) {
+const JavaMethod* FindRecent(const JavaClassEntry* owner, std::string_view name, bool isStatic,
+                             std::string_view key) {
     for (std::size_t age = 1; age <= kRecentShapes; ++age) {
         const RecentShape& shape = recentShapes[(nextRecentShape - age) % kRecentShapes];
-        if (shape.owner == owner && shape.isStatic == isStatic && SameText(shape.name, name) &&
-            SameText(shape.argumentKey, key)) {
-            return &shape.method;
-        }
+        if (shape.Matches(owner, name, isStatic, key)) return &shape.method;
     }
     return nullptr;
 }
 
 void RememberRecent(const JavaClassEntry* owner, std::string_view name, bool isStatic, std::string_view key,
                     const JavaMethod& method) {
+    if (name.size() > RecentShape::kNameSize || key.size() > RecentShape::kKeySize) return;
     RecentShape& slot = recentShapes[nextRecentShape++ % kRecentShapes];
     slot.owner = owner;
-    slot.isStatic = isStatic;
-    slot.name = name;
-    slot.argumentKey = key;
     slot.method = method;
+    slot.isStatic = isStatic;
+    slot.nameLength = static_cast<std::uint8_t>(name.size());
+    slot.keyLength = static_cast<std::uint8_t>(key.size());
+    std::copy(name.begin(), name.end(), slot.name);
+    std::copy(key.begin(), key.end(), slot.key);
 }
 
 std::string DescribeShape(std::string_view owner, std::string_view name, std::span<const JavaValue> args) {
@@ -139,15 +157,25 @@ const JavaClassEntry& JavaClassEntry::ForName(JNIEnv* env, std::string_view qual
 
 const JavaClassEntry& JavaClassEntry::ForObject(JNIEnv* env, jobject object) {
     LocalRef<jclass> objectClass(env, env->GetObjectClass(object));
-    LocalRef<jstring> name(env, static_cast<jstring>(env->CallObjectMethod(objectClass.Get(), JniCache::Get().classGetName)));
+    LocalRef<jstring> name(
+        env, static_cast<jstring>(env->CallObjectMethod(objectClass.Get(), JniCache::Get().classGetName)));
     JavaError::ThrowIfPending(env, "naming the class of a Java object");
     const std::string text = JavaText::FromJava(env, name.Get());
-    if (const JavaClassEntry* known = Lookup(text)) return *known;
-    return Insert(env, objectClass.Get(), text);
+    const JavaClassEntry* known = Lookup(text);
+    if (known == nullptr) return Insert(env, objectClass.Get(), text);
+    if (env->IsSameObject(known->Class(), objectClass.Get())) return *known;
+    // The same name from another class loader: a class of its own, or its methods would be wrong.
+    Registry& registry = TheRegistry();
+    std::unique_lock lock(registry.mutex);
+    for (const auto& namesake : registry.namesakes) {
+        if (env->IsSameObject(namesake->Class(), objectClass.Get())) return *namesake;
+    }
+    return *registry.namesakes.emplace_back(
+        std::make_unique<JavaClassEntry>(static_cast<jclass>(env->NewGlobalRef(objectClass.Get())), text));
 }
 
 JavaMethod JavaClassEntry::Resolve(JNIEnv* env, std::string_view name, bool isStatic,
-                                          std::span<const JavaValue> args) const {
+                                   std::span<const JavaValue> args) const {
     std::string key;
     for (const JavaValue& arg : args) AppendArgumentKey(env, arg, key);
     if (const JavaMethod* recent = FindRecent(this, name, isStatic, key)) return *recent;
@@ -177,20 +205,26 @@ JavaMethod JavaClassEntry::ResolveShared(JNIEnv* env, std::string_view name, boo
     return method;
 }
 
-JavaMethod JavaClassEntry::Find(JNIEnv* env, std::string_view name, bool isStatic, std::span<const JavaValue> args) const {
+JavaMethod JavaClassEntry::Find(JNIEnv* env, std::string_view name, bool isStatic,
+                                std::span<const JavaValue> args) const {
     const JniCache& jni = JniCache::Get();
-    LocalRef<jobjectArray> types(env, env->NewObjectArray(static_cast<jsize>(args.size()), jni.classClass, nullptr));
+    LocalRef<jobjectArray> types(
+        env, env->NewObjectArray(static_cast<jsize>(args.size()), jni.classClass, nullptr));
     JavaError::ThrowIfPending(env, "resolving " + DescribeShape(name_, name, args));
-    for (std::size_t i = 0; i < args.size(); ++i) env->SetObjectArrayElement(types.Get(), static_cast<jsize>(i), ArgumentType(env, args[i]));
+    for (std::size_t i = 0; i < args.size(); ++i)
+        env->SetObjectArrayElement(types.Get(), static_cast<jsize>(i), ArgumentType(env, args[i]));
     LocalRef<jstring> javaName(env, JavaText::ToJava(env, name));
-    LocalRef<jobject> executable(env, env->CallStaticObjectMethod(jni.methodFinder, jni.findMethod, class_, javaName.Get(),
-                                                                 jboolean(isStatic), types.Get()));
+    LocalRef<jobject> executable(
+        env, env->CallStaticObjectMethod(jni.methodFinder, jni.findMethod, class_, javaName.Get(),
+                                         jboolean(isStatic), types.Get()));
     JavaError::ThrowIfPending(env, "resolving " + DescribeShape(name_, name, args));
     if (executable.Get() == nullptr) {
-        throw JavaError(std::string("no ") + (isStatic ? "static " : "") + "Java method " + DescribeShape(name_, name, args));
+        throw JavaError(std::string("no ") + (isStatic ? "static " : "") + "Java method " +
+                        DescribeShape(name_, name, args));
     }
-    JavaMethod method{env->FromReflectedMethod(executable.Get()),
-                      static_cast<char>(env->CallStaticCharMethod(jni.methodFinder, jni.resultCode, executable.Get()))};
+    JavaMethod method{
+        env->FromReflectedMethod(executable.Get()),
+        static_cast<char>(env->CallStaticCharMethod(jni.methodFinder, jni.resultCode, executable.Get()))};
     JavaError::ThrowIfPending(env, "resolving " + DescribeShape(name_, name, args));
     return method;
 }

@@ -34,7 +34,8 @@ public:
 
     /// The method (name "<init>" for a constructor) that accepts these arguments; throws
     /// JavaError naming the class, the method and the kinds when there is none.
-    JavaMethod Resolve(JNIEnv* env, std::string_view name, bool isStatic, std::span<const JavaValue> args) const;
+    JavaMethod Resolve(JNIEnv* env, std::string_view name, bool isStatic,
+                       std::span<const JavaValue> args) const;
 
     JavaClassEntry(jclass globalClass, std::string name) : class_(globalClass), name_(std::move(name)) {}
 
@@ -50,8 +51,8 @@ private:
     };
 
     // The process-wide cache, filled by Find.
-    JavaMethod ResolveShared(JNIEnv* env, std::string_view name, bool isStatic, std::span<const JavaValue> args,
-                             const std::string& key) const;
+    JavaMethod ResolveShared(JNIEnv* env, std::string_view name, bool isStatic,
+                             std::span<const JavaValue> args, const std::string& key) const;
     JavaMethod Find(JNIEnv* env, std::string_view name, bool isStatic, std::span<const JavaValue> args) const;
 
     jclass class_;

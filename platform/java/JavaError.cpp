@@ -11,8 +11,10 @@ void JavaError::ThrowIfPending(JNIEnv* env, std::string_view context) {
     LocalRef<jthrowable> thrown(env, env->ExceptionOccurred());
     env->ExceptionClear();
     std::string description = std::string(context) + ": ";
-    if (JniCache::Get().objectToString == nullptr) throw JavaError(description + "a Java exception while the bridge starts");
-    LocalRef<jstring> text(env, static_cast<jstring>(env->CallObjectMethod(thrown.Get(), JniCache::Get().objectToString)));
+    if (JniCache::Get().objectToString == nullptr)
+        throw JavaError(description + "a Java exception while the bridge starts");
+    LocalRef<jstring> text(
+        env, static_cast<jstring>(env->CallObjectMethod(thrown.Get(), JniCache::Get().objectToString)));
     if (env->ExceptionCheck()) {
         env->ExceptionClear();
         description += "a Java exception whose description failed";

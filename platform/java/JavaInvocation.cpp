@@ -39,19 +39,10 @@ private:
     static constexpr std::size_t kInline = 8;
 
     jvalue Convert(const JavaValue& arg) {
+        const JavaValue::Kind kind = arg.GetKind();
+        if (kind != JavaValue::Kind::Text && kind != JavaValue::Kind::Proxy) return arg.ToJniArgument();
         jvalue value{};
-        switch (arg.GetKind()) {
-            case JavaValue::Kind::Nothing: value.l = nullptr; break;
-            case JavaValue::Kind::Bool: value.z = arg.As<bool>() ? JNI_TRUE : JNI_FALSE; break;
-            case JavaValue::Kind::Int: value.i = arg.As<std::int32_t>(); break;
-            case JavaValue::Kind::Long: value.j = arg.As<std::int64_t>(); break;
-            case JavaValue::Kind::Float: value.f = arg.As<float>(); break;
-            case JavaValue::Kind::Double: value.d = arg.As<double>(); break;
-            case JavaValue::Kind::Object:
-            case JavaValue::Kind::Map: value.l = arg.Ref().Get(); break;
-            case JavaValue::Kind::Text:
-            case JavaValue::Kind::Proxy: value.l = locals_[localCount_++] = arg.ToJavaObject(env_); break;
-        }
+        value.l = locals_[localCount_++] = arg.ToJavaObject(env_);
         return value;
     }
 
@@ -84,16 +75,44 @@ Answer Invoke(JNIEnv* env, const JavaClassEntry& owner, jobject target, std::str
     jmethodID m = method.id;
     // One branch per JNI result type; a static call has no target.
     switch (method.result) {
-        case 'V': target ? env->CallVoidMethodA(target, m, a) : env->CallStaticVoidMethodA(c, m, a); break;
-        case 'Z': answer.value.z = target ? env->CallBooleanMethodA(target, m, a) : env->CallStaticBooleanMethodA(c, m, a); break;
-        case 'B': answer.value.b = target ? env->CallByteMethodA(target, m, a) : env->CallStaticByteMethodA(c, m, a); break;
-        case 'C': answer.value.c = target ? env->CallCharMethodA(target, m, a) : env->CallStaticCharMethodA(c, m, a); break;
-        case 'S': answer.value.s = target ? env->CallShortMethodA(target, m, a) : env->CallStaticShortMethodA(c, m, a); break;
-        case 'I': answer.value.i = target ? env->CallIntMethodA(target, m, a) : env->CallStaticIntMethodA(c, m, a); break;
-        case 'J': answer.value.j = target ? env->CallLongMethodA(target, m, a) : env->CallStaticLongMethodA(c, m, a); break;
-        case 'F': answer.value.f = target ? env->CallFloatMethodA(target, m, a) : env->CallStaticFloatMethodA(c, m, a); break;
-        case 'D': answer.value.d = target ? env->CallDoubleMethodA(target, m, a) : env->CallStaticDoubleMethodA(c, m, a); break;
-        default: answer.value.l = target ? env->CallObjectMethodA(target, m, a) : env->CallStaticObjectMethodA(c, m, a); break;
+        case 'V':
+            target ? env->CallVoidMethodA(target, m, a) : env->CallStaticVoidMethodA(c, m, a);
+            break;
+        case 'Z':
+            answer.value.z =
+                target ? env->CallBooleanMethodA(target, m, a) : env->CallStaticBooleanMethodA(c, m, a);
+            break;
+        case 'B':
+            answer.value.b =
+                target ? env->CallByteMethodA(target, m, a) : env->CallStaticByteMethodA(c, m, a);
+            break;
+        case 'C':
+            answer.value.c =
+                target ? env->CallCharMethodA(target, m, a) : env->CallStaticCharMethodA(c, m, a);
+            break;
+        case 'S':
+            answer.value.s =
+                target ? env->CallShortMethodA(target, m, a) : env->CallStaticShortMethodA(c, m, a);
+            break;
+        case 'I':
+            answer.value.i = target ? env->CallIntMethodA(target, m, a) : env->CallStaticIntMethodA(c, m, a);
+            break;
+        case 'J':
+            answer.value.j =
+                target ? env->CallLongMethodA(target, m, a) : env->CallStaticLongMethodA(c, m, a);
+            break;
+        case 'F':
+            answer.value.f =
+                target ? env->CallFloatMethodA(target, m, a) : env->CallStaticFloatMethodA(c, m, a);
+            break;
+        case 'D':
+            answer.value.d =
+                target ? env->CallDoubleMethodA(target, m, a) : env->CallStaticDoubleMethodA(c, m, a);
+            break;
+        default:
+            answer.value.l =
+                target ? env->CallObjectMethodA(target, m, a) : env->CallStaticObjectMethodA(c, m, a);
+            break;
     }
     if (env->ExceptionCheck()) JavaError::ThrowIfPending(env, Describe(owner, name));
     return answer;
@@ -101,35 +120,46 @@ Answer Invoke(JNIEnv* env, const JavaClassEntry& owner, jobject target, std::str
 
 const char* TypeName(char type) {
     switch (type) {
-        case 'V': return "void";
-        case 'Z': return "boolean";
-        case 'B': return "byte";
-        case 'C': return "char";
-        case 'S': return "short";
-        case 'I': return "int";
-        case 'J': return "long";
-        case 'F': return "float";
-        case 'D': return "double";
-        default: return "an object";
+        case 'V':
+            return "void";
+        case 'Z':
+            return "boolean";
+        case 'B':
+            return "byte";
+        case 'C':
+            return "char";
+        case 'S':
+            return "short";
+        case 'I':
+            return "int";
+        case 'J':
+            return "long";
+        case 'F':
+            return "float";
+        case 'D':
+            return "double";
+        default:
+            return "an object";
     }
 }
 
-[[noreturn]] void Mismatch(const JavaClassEntry& owner, std::string_view name, char type, const char* wanted) {
+[[noreturn]] void Mismatch(const JavaClassEntry& owner, std::string_view name, char type,
+                           const char* wanted) {
     throw JavaError(Describe(owner, name) + ": it answers " + TypeName(type) + ", not " + wanted);
 }
 
 }  // namespace
 
 template <>
-void JavaInvocation::Call<void>(JNIEnv* env, const JavaClassEntry& owner, jobject target, std::string_view name,
-                                std::span<const JavaValue> args) {
+void JavaInvocation::Call<void>(JNIEnv* env, const JavaClassEntry& owner, jobject target,
+                                std::string_view name, std::span<const JavaValue> args) {
     const Answer answer = Invoke(env, owner, target, name, args);
     if (answer.type == 'L' && answer.value.l != nullptr) env->DeleteLocalRef(answer.value.l);
 }
 
 template <>
-bool JavaInvocation::Call<bool>(JNIEnv* env, const JavaClassEntry& owner, jobject target, std::string_view name,
-                                std::span<const JavaValue> args) {
+bool JavaInvocation::Call<bool>(JNIEnv* env, const JavaClassEntry& owner, jobject target,
+                                std::string_view name, std::span<const JavaValue> args) {
     const Answer answer = Invoke(env, owner, target, name, args);
     if (answer.type == 'L') env->DeleteLocalRef(answer.value.l);
     if (answer.type != 'Z') Mismatch(owner, name, answer.type, "bool");
@@ -141,18 +171,25 @@ std::int32_t JavaInvocation::Call<std::int32_t>(JNIEnv* env, const JavaClassEntr
                                                 std::string_view name, std::span<const JavaValue> args) {
     const Answer answer = Invoke(env, owner, target, name, args);
     switch (answer.type) {
-        case 'I': return answer.value.i;
-        case 'S': return answer.value.s;
-        case 'B': return answer.value.b;
-        case 'L': env->DeleteLocalRef(answer.value.l); break;
+        case 'I':
+            return answer.value.i;
+        case 'S':
+            return answer.value.s;
+        case 'B':
+            return answer.value.b;
+        case 'L':
+            env->DeleteLocalRef(answer.value.l);
+            break;
     }
     Mismatch(owner, name, answer.type, "int");
 }
 
 template <>
-std::optional<std::string> JavaInvocation::Call<std::optional<std::string>>(JNIEnv* env, const JavaClassEntry& owner,
-                                                                           jobject target, std::string_view name,
-                                                                           std::span<const JavaValue> args) {
+std::optional<std::string> JavaInvocation::Call<std::optional<std::string>>(JNIEnv* env,
+                                                                            const JavaClassEntry& owner,
+                                                                            jobject target,
+                                                                            std::string_view name,
+                                                                            std::span<const JavaValue> args) {
     const Answer answer = Invoke(env, owner, target, name, args);
     if (answer.type != 'L') Mismatch(owner, name, answer.type, "text");
     LocalRef<jobject> result(env, answer.value.l);

@@ -30,9 +30,10 @@ public:
     static jobject Construct(JNIEnv* env, const JavaClassEntry& owner, std::span<const JavaValue> args);
 };
 
-#define PLATFORM_JAVA_CALL(R)                                                                               \
-    template <>                                                                                             \
-    R JavaInvocation::Call<R>(JNIEnv*, const JavaClassEntry&, jobject, std::string_view, std::span<const JavaValue>);
+#define PLATFORM_JAVA_CALL(R)                                                            \
+    template <>                                                                          \
+    R JavaInvocation::Call<R>(JNIEnv*, const JavaClassEntry&, jobject, std::string_view, \
+                              std::span<const JavaValue>);
 PLATFORM_JAVA_CALL(void)
 PLATFORM_JAVA_CALL(bool)
 PLATFORM_JAVA_CALL(std::int32_t)

@@ -18,8 +18,8 @@ template void JavaObject::Call<void>(std::string_view, std::span<const JavaValue
 template bool JavaObject::Call<bool>(std::string_view, std::span<const JavaValue>) const;
 template std::int32_t JavaObject::Call<std::int32_t>(std::string_view, std::span<const JavaValue>) const;
 template std::string JavaObject::Call<std::string>(std::string_view, std::span<const JavaValue>) const;
-template std::optional<std::string> JavaObject::Call<std::optional<std::string>>(std::string_view,
-                                                                                 std::span<const JavaValue>) const;
+template std::optional<std::string> JavaObject::Call<std::optional<std::string>>(
+    std::string_view, std::span<const JavaValue>) const;
 template JavaObject JavaObject::Call<JavaObject>(std::string_view, std::span<const JavaValue>) const;
 
 std::string JavaObject::ClassName() const {

@@ -45,7 +45,8 @@ private:
 
 extern template void JavaObject::Call<void>(std::string_view, std::span<const JavaValue>) const;
 extern template bool JavaObject::Call<bool>(std::string_view, std::span<const JavaValue>) const;
-extern template std::int32_t JavaObject::Call<std::int32_t>(std::string_view, std::span<const JavaValue>) const;
+extern template std::int32_t JavaObject::Call<std::int32_t>(std::string_view,
+                                                            std::span<const JavaValue>) const;
 extern template std::string JavaObject::Call<std::string>(std::string_view, std::span<const JavaValue>) const;
 extern template std::optional<std::string> JavaObject::Call<std::optional<std::string>>(
     std::string_view, std::span<const JavaValue>) const;

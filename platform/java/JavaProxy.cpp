@@ -61,10 +61,12 @@ JavaProxy::~JavaProxy() {
 
 JavaValue JavaProxy::Invoke(std::string_view name, std::span<const JavaValue> args) const {
     const auto found = methods_.find(name);
-    if (found == methods_.end()) throw JavaError("no C++ method " + std::string(name) + " in the proxy of " + interfaceName_);
+    if (found == methods_.end())
+        throw JavaError("no C++ method " + std::string(name) + " in the proxy of " + interfaceName_);
     if (found->second.arity != args.size()) {
         throw JavaError("C++ method " + std::string(name) + " of the proxy of " + interfaceName_ + " takes " +
-                        std::to_string(found->second.arity) + " arguments, not " + std::to_string(args.size()));
+                        std::to_string(found->second.arity) + " arguments, not " +
+                        std::to_string(args.size()));
     }
     return found->second.call(args);
 }
@@ -91,7 +93,8 @@ jobject JavaProxy::JavaInstance(JNIEnv* env, const std::shared_ptr<JavaProxy>& s
 
 void JavaProxy::RegisterNatives(JNIEnv* env, jclass handlerClass) {
     const JNINativeMethod methods[] = {
-        {const_cast<char*>("invokeNative"), const_cast<char*>("(JLjava/lang/String;[Ljava/lang/Object;)Ljava/lang/Object;"),
+        {const_cast<char*>("invokeNative"),
+         const_cast<char*>("(JLjava/lang/String;[Ljava/lang/Object;)Ljava/lang/Object;"),
          reinterpret_cast<void*>(&InvokeNative)},
         {const_cast<char*>("release"), const_cast<char*>("(J)V"), reinterpret_cast<void*>(&ReleaseNative)},
     };

@@ -64,7 +64,8 @@ protected:
 
     /// Binds a function of `arity` boxed arguments to the Java method `name`, for answers that
     /// take the values as they come. Constructor only, as Bind.
-    void BindBoxed(std::string name, std::size_t arity, std::function<JavaValue(std::span<const JavaValue>)> call) {
+    void BindBoxed(std::string name, std::size_t arity,
+                   std::function<JavaValue(std::span<const JavaValue>)> call) {
         methods_[std::move(name)] = {arity, std::move(call)};
     }
 

@@ -16,10 +16,6 @@ JavaValue::JavaValue(std::shared_ptr<JavaProxy> proxy) : value_(std::move(proxy)
     if (!std::get<std::shared_ptr<JavaProxy>>(value_)) value_ = std::monostate{};
 }
 
-JavaValue::Kind JavaValue::GetKind() const {
-    return static_cast<Kind>(value_.index());
-}
-
 const char* JavaValue::KindName(Kind kind) {
     static const char* const names[] = {"nothing", "bool", "int",    "long",  "float",
                                         "double",  "text", "object", "proxy", "map"};
@@ -93,16 +89,35 @@ jobject JavaValue::ToJavaObject(JNIEnv* env) const {
     const JniCache& jni = JniCache::Get();
     jobject result = nullptr;
     switch (GetKind()) {
-        case Kind::Nothing: return nullptr;
-        case Kind::Bool: result = env->CallStaticObjectMethod(jni.booleanClass, jni.booleanValueOf, jboolean(std::get<bool>(value_))); break;
-        case Kind::Int: result = env->CallStaticObjectMethod(jni.integerClass, jni.integerValueOf, jint(std::get<std::int32_t>(value_))); break;
-        case Kind::Long: result = env->CallStaticObjectMethod(jni.longClass, jni.longValueOf, jlong(std::get<std::int64_t>(value_))); break;
-        case Kind::Float: result = env->CallStaticObjectMethod(jni.floatClass, jni.floatValueOf, jfloat(std::get<float>(value_))); break;
-        case Kind::Double: result = env->CallStaticObjectMethod(jni.doubleClass, jni.doubleValueOf, jdouble(std::get<double>(value_))); break;
-        case Kind::Text: return JavaText::ToJava(env, std::get<std::string>(value_));
-        case Kind::Proxy: return JavaProxy::JavaInstance(env, Proxy());
+        case Kind::Nothing:
+            return nullptr;
+        case Kind::Bool:
+            result = env->CallStaticObjectMethod(jni.booleanClass, jni.booleanValueOf,
+                                                 jboolean(std::get<bool>(value_)));
+            break;
+        case Kind::Int:
+            result = env->CallStaticObjectMethod(jni.integerClass, jni.integerValueOf,
+                                                 jint(std::get<std::int32_t>(value_)));
+            break;
+        case Kind::Long:
+            result = env->CallStaticObjectMethod(jni.longClass, jni.longValueOf,
+                                                 jlong(std::get<std::int64_t>(value_)));
+            break;
+        case Kind::Float:
+            result = env->CallStaticObjectMethod(jni.floatClass, jni.floatValueOf,
+                                                 jfloat(std::get<float>(value_)));
+            break;
+        case Kind::Double:
+            result = env->CallStaticObjectMethod(jni.doubleClass, jni.doubleValueOf,
+                                                 jdouble(std::get<double>(value_)));
+            break;
+        case Kind::Text:
+            return JavaText::ToJava(env, std::get<std::string>(value_));
+        case Kind::Proxy:
+            return JavaProxy::JavaInstance(env, Proxy());
         case Kind::Object:
-        case Kind::Map: return env->NewLocalRef(Ref().Get());
+        case Kind::Map:
+            return env->NewLocalRef(Ref().Get());
     }
     JavaError::ThrowIfPending(env, "boxing a value for Java");
     return result;
@@ -119,16 +134,26 @@ JavaValue JavaValue::FromJavaObject(JNIEnv* env, jobject object) {
     const JniCache& jni = JniCache::Get();
     JavaValue value;
     if (object == nullptr) return value;
-    if (env->IsInstanceOf(object, jni.stringClass)) return JavaValue(JavaText::FromJava(env, static_cast<jstring>(object)));
-    if (env->IsInstanceOf(object, jni.integerClass)) value = JavaValue(std::int32_t(env->CallIntMethod(object, jni.intValue)));
-    else if (env->IsInstanceOf(object, jni.booleanClass)) value = JavaValue(env->CallBooleanMethod(object, jni.booleanValue) == JNI_TRUE);
-    else if (env->IsInstanceOf(object, jni.longClass)) value = JavaValue(std::int64_t(env->CallLongMethod(object, jni.longValue)));
-    else if (env->IsInstanceOf(object, jni.floatClass)) value = JavaValue(float(env->CallFloatMethod(object, jni.floatValue)));
-    else if (env->IsInstanceOf(object, jni.doubleClass)) value = JavaValue(double(env->CallDoubleMethod(object, jni.doubleValue)));
-    else if (env->IsInstanceOf(object, jni.shortClass)) value = JavaValue(std::int32_t(env->CallShortMethod(object, jni.shortValue)));
-    else if (env->IsInstanceOf(object, jni.byteClass)) value = JavaValue(std::int32_t(env->CallByteMethod(object, jni.byteValue)));
-    else if (env->IsInstanceOf(object, jni.characterClass)) value = JavaValue(std::int32_t(env->CallCharMethod(object, jni.charValue)));
-    else return JavaValue(JavaObject(JavaRef::FromBorrowed(env, object)));
+    if (env->IsInstanceOf(object, jni.stringClass))
+        return JavaValue(JavaText::FromJava(env, static_cast<jstring>(object)));
+    if (env->IsInstanceOf(object, jni.integerClass))
+        value = JavaValue(std::int32_t(env->CallIntMethod(object, jni.intValue)));
+    else if (env->IsInstanceOf(object, jni.booleanClass))
+        value = JavaValue(env->CallBooleanMethod(object, jni.booleanValue) == JNI_TRUE);
+    else if (env->IsInstanceOf(object, jni.longClass))
+        value = JavaValue(std::int64_t(env->CallLongMethod(object, jni.longValue)));
+    else if (env->IsInstanceOf(object, jni.floatClass))
+        value = JavaValue(float(env->CallFloatMethod(object, jni.floatValue)));
+    else if (env->IsInstanceOf(object, jni.doubleClass))
+        value = JavaValue(double(env->CallDoubleMethod(object, jni.doubleValue)));
+    else if (env->IsInstanceOf(object, jni.shortClass))
+        value = JavaValue(std::int32_t(env->CallShortMethod(object, jni.shortValue)));
+    else if (env->IsInstanceOf(object, jni.byteClass))
+        value = JavaValue(std::int32_t(env->CallByteMethod(object, jni.byteValue)));
+    else if (env->IsInstanceOf(object, jni.characterClass))
+        value = JavaValue(std::int32_t(env->CallCharMethod(object, jni.charValue)));
+    else
+        return JavaValue(JavaObject(JavaRef::FromBorrowed(env, object)));
     JavaError::ThrowIfPending(env, "unboxing a Java value");
     return value;
 }

@@ -38,13 +38,13 @@ public:
     JavaValue(const JavaMap& map);
     JavaValue(std::shared_ptr<JavaProxy> proxy);
     template <class P>
-        requires std::is_base_of_v<JavaProxy, P>
-    JavaValue(std::shared_ptr<P> proxy) : JavaValue(std::shared_ptr<JavaProxy>(std::move(proxy))) {}
+    requires std::is_base_of_v<JavaProxy, P> JavaValue(std::shared_ptr<P> proxy)
+        : JavaValue(std::shared_ptr<JavaProxy>(std::move(proxy))) {}
     /// Other types would convert silently (a pointer to bool, say): they are refused.
     template <class T>
     JavaValue(T) = delete;
 
-    Kind GetKind() const;
+    Kind GetKind() const { return static_cast<Kind>(value_.index()); }
     /// "nothing", "bool", "int", "long", "float", "double", "text", "object", "proxy" or "map".
     static const char* KindName(Kind kind);
 
@@ -52,6 +52,38 @@ public:
     /// nothing (a Java null) as "", and optional text as none; an object reads nothing as null.
     template <class T>
     T As() const;
+
+    /// The JNI argument of a bool, int, long, float, double, object or map; zero for the other
+    /// kinds, which need a Java object made for them (ToJavaObject).
+    jvalue ToJniArgument() const {
+        jvalue value{};
+        switch (GetKind()) {
+            case Kind::Bool:
+                value.z = std::get<bool>(value_) ? JNI_TRUE : JNI_FALSE;
+                break;
+            case Kind::Int:
+                value.i = std::get<std::int32_t>(value_);
+                break;
+            case Kind::Long:
+                value.j = std::get<std::int64_t>(value_);
+                break;
+            case Kind::Float:
+                value.f = std::get<float>(value_);
+                break;
+            case Kind::Double:
+                value.d = std::get<double>(value_);
+                break;
+            case Kind::Object:
+                value.l = std::get<JavaRef>(value_).Get();
+                break;
+            case Kind::Map:
+                value.l = std::get<MapRef>(value_).ref.Get();
+                break;
+            default:
+                break;
+        }
+        return value;
+    }
 
     /// The object, proxy or map reference; null for the other kinds.
     const JavaRef& Ref() const;
@@ -77,14 +109,23 @@ private:
         value_;
 };
 
-template <> bool JavaValue::As<bool>() const;
-template <> std::int32_t JavaValue::As<std::int32_t>() const;
-template <> std::int64_t JavaValue::As<std::int64_t>() const;
-template <> float JavaValue::As<float>() const;
-template <> double JavaValue::As<double>() const;
-template <> std::string JavaValue::As<std::string>() const;
-template <> std::optional<std::string> JavaValue::As<std::optional<std::string>>() const;
-template <> JavaObject JavaValue::As<JavaObject>() const;
-template <> JavaValue JavaValue::As<JavaValue>() const;
+template <>
+bool JavaValue::As<bool>() const;
+template <>
+std::int32_t JavaValue::As<std::int32_t>() const;
+template <>
+std::int64_t JavaValue::As<std::int64_t>() const;
+template <>
+float JavaValue::As<float>() const;
+template <>
+double JavaValue::As<double>() const;
+template <>
+std::string JavaValue::As<std::string>() const;
+template <>
+std::optional<std::string> JavaValue::As<std::optional<std::string>>() const;
+template <>
+JavaObject JavaValue::As<JavaObject>() const;
+template <>
+JavaValue JavaValue::As<JavaValue>() const;
 
 }  // namespace platform

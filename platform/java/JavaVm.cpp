@@ -33,7 +33,8 @@ void JavaVm::Start(const std::vector<std::string>& classPath, const std::vector<
     for (const std::string& entry : classPath) path += ":" + entry;
     std::vector<JavaVMOption> vmOptions;
     vmOptions.push_back({path.data(), nullptr});
-    for (const std::string& option : options) vmOptions.push_back({const_cast<char*>(option.c_str()), nullptr});
+    for (const std::string& option : options)
+        vmOptions.push_back({const_cast<char*>(option.c_str()), nullptr});
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_10;
     args.nOptions = static_cast<jint>(vmOptions.size());
@@ -42,7 +43,8 @@ void JavaVm::Start(const std::vector<std::string>& classPath, const std::vector<
     JavaVM* vm = nullptr;
     JNIEnv* env = nullptr;
     const jint status = JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args);
-    if (status != JNI_OK) throw JavaError("starting the Java VM failed with JNI status " + std::to_string(status));
+    if (status != JNI_OK)
+        throw JavaError("starting the Java VM failed with JNI status " + std::to_string(status));
     attachment.env = env;
     JniCache::Load(env);
     runningVm.store(vm);

@@ -15,7 +15,8 @@ public:
     /// Creates the VM with the bridge's own jar and `classPath` (jar or folder paths), and
     /// extra VM `options` such as "-Xcheck:jni". Throws JavaError when the VM cannot be created
     /// or one is already running. Call it from the thread that stays for the program's life.
-    static void Start(const std::vector<std::string>& classPath, const std::vector<std::string>& options = {});
+    static void Start(const std::vector<std::string>& classPath,
+                      const std::vector<std::string>& options = {});
 
     /// Takes over a VM created elsewhere whose class path holds the bridge's classes.
     static void Adopt(JavaVM* vm);

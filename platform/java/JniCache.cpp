@@ -75,10 +75,12 @@ void JniCache::Load(JNIEnv* env) {
     LocalRef<jclass> objectClass(env, env->FindClass("java/lang/Object"));
     c.objectToString = Method(env, objectClass.Get(), "toString", "()Ljava/lang/String;");
     c.classGetName = Method(env, c.classClass, "getName", "()Ljava/lang/String;");
-    c.findMethod = StaticMethod(env, c.methodFinder, "find",
-                                "(Ljava/lang/Class;Ljava/lang/String;Z[Ljava/lang/Class;)Ljava/lang/reflect/Executable;");
+    c.findMethod = StaticMethod(
+        env, c.methodFinder, "find",
+        "(Ljava/lang/Class;Ljava/lang/String;Z[Ljava/lang/Class;)Ljava/lang/reflect/Executable;");
     c.resultCode = StaticMethod(env, c.methodFinder, "resultCode", "(Ljava/lang/reflect/Executable;)C");
-    c.createProxy = StaticMethod(env, c.invocationHandler, "create", "(Ljava/lang/Class;J)Ljava/lang/Object;");
+    c.createProxy =
+        StaticMethod(env, c.invocationHandler, "create", "(Ljava/lang/Class;J)Ljava/lang/Object;");
     cache = c;
     JavaProxy::RegisterNatives(env, c.invocationHandler);
 }

@@ -1,8 +1,8 @@
 #include "publisher_sdk/native/Analytics.h"
 
+#include <cxxabi.h>
 #include <cstdint>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <memory>
 
 #include "platform/java/JavaClass.h"
@@ -18,7 +18,8 @@ constexpr const char* kNestedPreProperty = "A pre-property value is an object or
 
 std::string TypeName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
 }
 
@@ -66,13 +67,15 @@ platform::JavaObject Analytics::AndroidJavaJsonObject(const platform::JsonNode& 
     return Make(kJsonObjectClass, jSONObject.Print());
 }
 
-std::optional<platform::JsonNode> Analytics::jsonObjectFromJava(const platform::JavaObject& androidJavaJsonObject) {
+std::optional<platform::JsonNode> Analytics::jsonObjectFromJava(
+    const platform::JavaObject& androidJavaJsonObject) {
     if (!androidJavaJsonObject) throw platform::JavaError("jsonObjectFromJava: the Java JSON object is null");
     const std::string text = androidJavaJsonObject.Call<std::string>(kJsonTextMethod);
     std::optional<platform::JsonNode> node = platform::JsonNode::Parse(text);
     if (!node || node->GetKind() == platform::JsonNode::Kind::Null) return std::nullopt;
     if (!node->IsObject()) {
-        throw platform::JavaError("jsonObjectFromJava: the JSON text of the Java " + androidJavaJsonObject.ClassName() +
+        throw platform::JavaError("jsonObjectFromJava: the JSON text of the Java " +
+                                  androidJavaJsonObject.ClassName() +
                                   " is not an object: " + text.substr(0, 80));
     }
     return node;

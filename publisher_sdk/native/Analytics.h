@@ -37,7 +37,8 @@ public:
     /// The object node of the Java object's JSON text (its toString()); none when the text is
     /// no JSON value or the JSON null. Throws JavaError for a null object or a JSON text that is
     /// not an object (an array, a number, a text, a bool).
-    static std::optional<platform::JsonNode> jsonObjectFromJava(const platform::JavaObject& androidJavaJsonObject);
+    static std::optional<platform::JsonNode> jsonObjectFromJava(
+        const platform::JavaObject& androidJavaJsonObject);
 
     /// Logs an error for each value that is an object or an array. There are no pre-properties
     /// on this platform: nothing is kept.
@@ -47,7 +48,8 @@ public:
     static void ClearPreProperties() {}
     static void UnregisterPreProperty(const std::string& /*propertyName*/) {}
     static void SetFirstLaunchEvent(const std::vector<std::string>& /*trackID*/) {}
-    static void EventObject(const std::string& /*eventID*/, const std::map<std::string, std::any>& /*dict*/) {}
+    static void EventObject(const std::string& /*eventID*/, const std::map<std::string, std::any>& /*dict*/) {
+    }
 
     static constexpr const char* kIntegerClass = "java.lang.Integer";
     static constexpr const char* kLongClass = "java.lang.Long";

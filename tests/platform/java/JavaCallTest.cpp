@@ -120,18 +120,22 @@ TEST(JavaCall, TextCrossesExactlyInBothDirections) {
         std::string units;
     } cases[] = {
         {"plain", "0070 006c 0061 0069 006e"},
-        {"\xE4\xB8\xAD\xE6\x96\x87", "4e2d 6587"},                // 中文
-        {"\xF0\x9F\x8E\x81", "d83c df81"},                          // a character outside the basic plane
-        {std::string("a\0b", 3), "0061 0000 0062"},                 // a zero character is kept
-        {"\xFF" "a\xC3", "fffd 0061 fffd"},                         // invalid bytes become U+FFFD
-        {"\xED\xA0\x80", "fffd fffd fffd"},                         // an encoded surrogate is invalid
+        {"\xE4\xB8\xAD\xE6\x96\x87", "4e2d 6587"},   // 中文
+        {"\xF0\x9F\x8E\x81", "d83c df81"},           // a character outside the basic plane
+        {std::string("a\0b", 3), "0061 0000 0062"},  // a zero character is kept
+        {"\xFF"
+         "a\xC3",
+         "fffd 0061 fffd"},                  // invalid bytes become U+FFFD
+        {"\xED\xA0\x80", "fffd fffd fffd"},  // an encoded surrogate is invalid
     };
     for (const auto& c : cases) {
         EXPECT_EQ(probeClass.CallStatic<std::string>("units", {c.utf8}), c.units) << c.units;
     }
     EXPECT_EQ(probeClass.CallStatic<std::string>("fromUnits", {"d83c df81 0000 4e2d"}),
               std::string("\xF0\x9F\x8E\x81\0\xE4\xB8\xAD", 8));
-    EXPECT_EQ(probeClass.CallStatic<std::string>("fromUnits", {"d83c 0041"}), "\xEF\xBF\xBD" "A");
+    EXPECT_EQ(probeClass.CallStatic<std::string>("fromUnits", {"d83c 0041"}),
+              "\xEF\xBF\xBD"
+              "A");
 }
 
 TEST(JavaCall, MapsAndListsAreBuiltFromCppValues) {
@@ -142,8 +146,10 @@ TEST(JavaCall, MapsAndListsAreBuiltFromCppValues) {
     map.Put("text", "t");
     map.Put("text", "replaced");
     EXPECT_EQ(map.Size(), 4);
-    EXPECT_EQ(map.Object().Call<JavaObject>("get", {JavaValue("long").Boxed()}).ClassName(), "java.lang.Long");
-    EXPECT_EQ(map.Object().ToString().size(), std::string("{int=1, long=2, flag=true, text=replaced}").size());
+    EXPECT_EQ(map.Object().Call<JavaObject>("get", {JavaValue("long").Boxed()}).ClassName(),
+              "java.lang.Long");
+    EXPECT_EQ(map.Object().ToString().size(),
+              std::string("{int=1, long=2, flag=true, text=replaced}").size());
 
     JavaList list = JavaList::Create();
     list.Add("a");

@@ -34,9 +34,11 @@ public:
 
     void OnPing(std::string text, std::int32_t code, bool flag) {
         if (text == "throw") throw std::runtime_error("the listener refused");
-        const std::string thread = JavaClass::Find("probe.BridgeProbe").CallStatic<std::string>("currentThreadName");
+        const std::string thread =
+            JavaClass::Find("probe.BridgeProbe").CallStatic<std::string>("currentThreadName");
         std::lock_guard lock(mutex);
-        pings.push_back(text + "/" + std::to_string(code) + "/" + (flag ? "true" : "false") + " on " + thread);
+        pings.push_back(text + "/" + std::to_string(code) + "/" + (flag ? "true" : "false") + " on " +
+                        thread);
         pingThread = std::this_thread::get_id();
         MainThreadDispatcher::Instance().Post([this, text] {
             std::lock_guard inner(mutex);
@@ -93,7 +95,8 @@ TEST_F(JavaProxyTest, ResultsAndWideArgumentsCrossBoxed) {
 TEST_F(JavaProxyTest, ObjectMethodsAreAnsweredByIdentity) {
     auto other = std::make_shared<ProbeListener>();
     const std::string answer = probe.CallStatic<std::string>("objectMethods", {listener, other});
-    EXPECT_THAT(answer, StartsWith("equalsSelf:true equalsOther:false hash:true text:native probe.ProbeListener@"));
+    EXPECT_THAT(answer,
+                StartsWith("equalsSelf:true equalsOther:false hash:true text:native probe.ProbeListener@"));
 }
 
 TEST_F(JavaProxyTest, CppFailureGoesBackToTheJavaCallerAsAnException) {
@@ -138,7 +141,8 @@ TEST_F(JavaProxyTest, ProxyLivesWhileJavaHoldsItAndIsReleasedAfter) {
 }
 
 TEST_F(JavaProxyTest, PassingTheSameObjectTwiceHandsOverOneJavaProxy) {
-    EXPECT_THAT(probe.CallStatic<std::string>("objectMethods", {listener, listener}), HasSubstr("equalsOther:true"));
+    EXPECT_THAT(probe.CallStatic<std::string>("objectMethods", {listener, listener}),
+                HasSubstr("equalsOther:true"));
 }
 
 TEST_F(JavaProxyTest, EightJavaThreadsReportingTenThousandTimesEachLoseNothing) {

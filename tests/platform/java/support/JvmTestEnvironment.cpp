@@ -1,5 +1,8 @@
 #include "tests/platform/java/support/JvmTestEnvironment.h"
 
+#include <cstdint>
+
+#include "platform/java/JavaClass.h"
 #include "platform/java/JavaVm.h"
 #include "platform/threading/MainThreadDispatcher.h"
 
@@ -8,6 +11,11 @@ namespace platform::testing_support {
 void JvmTestEnvironment::SetUp() {
     MainThreadDispatcher::Instance();
     JavaVm::Start({JVM_TEST_CLASS_PATH}, {"-Xcheck:jni", "-Xrs"});
+}
+
+void JvmTestEnvironment::TearDown() {
+    const JavaClass control = JavaClass::Find("com.zanro.sdk.ZanroControl");
+    EXPECT_TRUE(control.CallStatic<bool>("awaitIdle", {std::int64_t{10000}}));
 }
 
 namespace {

@@ -10,6 +10,9 @@ namespace platform::testing_support {
 class JvmTestEnvironment : public ::testing::Environment {
 public:
     void SetUp() override;
+    /// Waits for the stand-in SDK's scheduled answers: its listener thread must not post to the
+    /// dispatcher while the process's statics are destroyed.
+    void TearDown() override;
 };
 
 }  // namespace platform::testing_support
