@@ -17,9 +17,10 @@ struct LogState {
     std::atomic<bool> enabled{true};
 };
 
+// Never destroyed: threads of the hosted JVM may still log while the process exits.
 LogState& State() {
-    static LogState state;
-    return state;
+    static LogState* state = new LogState;
+    return *state;
 }
 
 }  // namespace

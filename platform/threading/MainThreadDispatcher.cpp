@@ -9,9 +9,10 @@ namespace platform {
 
 MainThreadDispatcher::MainThreadDispatcher() : mainThread_(std::this_thread::get_id()) {}
 
+// Never destroyed: threads of the hosted JVM may still post while the process exits.
 MainThreadDispatcher& MainThreadDispatcher::Instance() {
-    static MainThreadDispatcher dispatcher;
-    return dispatcher;
+    static MainThreadDispatcher* dispatcher = new MainThreadDispatcher;
+    return *dispatcher;
 }
 
 void MainThreadDispatcher::Post(Action action, float delaySeconds) {
