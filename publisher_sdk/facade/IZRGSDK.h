@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "publisher_sdk/native/ZRGAdRect.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "publisher_sdk/native/ZRGEnums.h"
 #include "publisher_sdk/native/ZRGNativeInterface.h"
 #include "publisher_sdk/native/ZRGSDKCallback.h"
@@ -25,7 +26,7 @@ public:
     virtual AppChannel GetChannel() = 0;
     virtual void RemoveNativeAd() = 0;
     virtual bool IsReadyNativeAd() = 0;
-    virtual void ShowNativeAd(const ZRGAdRect& pRect, const ZRGAdCamera& pCam, const std::string& pAdPos) = 0;
+    virtual void ShowNativeAd(const platform::RectTransform& pRect, const platform::Camera* pCam, const std::string& pAdPos) = 0;
     virtual void ShowBanner(ZRGBannerAlign _bannerAlign) = 0;
     virtual void HideBanner() = 0;
     virtual void ShowInterstitialAd(ZRGIVAdPositionName _adPos, ZRGAction _callback, IVADType _IvType) = 0;

@@ -61,7 +61,7 @@ void ZRGSDKManager::RemoveNative() { mSDK->RemoveNativeAd(); }
 
 bool ZRGSDKManager::IsReadyNativeAd() { return mSDK->IsReadyNativeAd(); }
 
-void ZRGSDKManager::ShowNative(const ZRGAdRect& pRect, const ZRGAdCamera& pCam, const std::string& pAdPos) {
+void ZRGSDKManager::ShowNative(const platform::RectTransform& pRect, const platform::Camera* pCam, const std::string& pAdPos) {
     mSDK->ShowNativeAd(pRect, pCam, pAdPos);
 }
 

@@ -35,7 +35,7 @@ public:
     AppChannel GetChannel();
     void RemoveNative();
     bool IsReadyNativeAd();
-    void ShowNative(const ZRGAdRect& pRect, const ZRGAdCamera& pCam, const std::string& pAdPos);
+    void ShowNative(const platform::RectTransform& pRect, const platform::Camera* pCam, const std::string& pAdPos);
     void ShowBanner(ZRGBannerAlign _bannerAlign);
     void HideBanner();
     /// `_callback` (may be empty) runs once on the main thread when the advert closed or could

@@ -82,7 +82,7 @@ void ZRGSDKNative::RemoveNativeAd() { Native().RemoveNativeAd(); }
 
 bool ZRGSDKNative::IsReadyNativeAd() { return Native().IsReadyNativeAd(); }
 
-void ZRGSDKNative::ShowNativeAd(const ZRGAdRect& pRect, const ZRGAdCamera& pCam, const std::string& pAdPos) {
+void ZRGSDKNative::ShowNativeAd(const platform::RectTransform& pRect, const platform::Camera* pCam, const std::string& pAdPos) {
     Native().ShowNativeAd(pRect, pCam, pAdPos);
 }
 

@@ -30,7 +30,7 @@ public:
     AppChannel GetChannel() override;
     void RemoveNativeAd() override;
     bool IsReadyNativeAd() override;
-    void ShowNativeAd(const ZRGAdRect& pRect, const ZRGAdCamera& pCam, const std::string& pAdPos) override;
+    void ShowNativeAd(const platform::RectTransform& pRect, const platform::Camera* pCam, const std::string& pAdPos) override;
     void ShowBanner(ZRGBannerAlign _bannerAlign) override;
     void HideBanner() override;
     void ShowInterstitialAd(ZRGIVAdPositionName _adPos, ZRGAction _callback, IVADType _IvType) override;

@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "publisher_sdk/native/ZRGAdRect.h"
 #include "publisher_sdk/native/ZRGEnums.h"
 #include "publisher_sdk/native/ZRGSDKCallback.h"
+
+namespace platform {
+class Camera;
+class RectTransform;
+}  // namespace platform
 
 namespace zrg {
 
@@ -54,9 +58,10 @@ public:
     virtual void SetGameFocusListener(ZRGBoolAction _gameFocusAction);
     virtual void RemoveNativeAd() = 0;
     virtual void OpenUserTermURL() = 0;
-    /// Sends the advert area's top-left corner, measured from the top-left of the screen, and
-    /// its size, in pixels.
-    virtual void ShowNativeAd(const ZRGAdRect& pRect, const ZRGAdCamera& pCam, const std::string& pAdPos) = 0;
+    /// Sends the area of `pRect` as the advert's top-left corner, measured from the top-left of
+    /// the screen, and its size, in pixels. `pCam` draws the rect's canvas; none for a
+    /// screen-overlay canvas, whose world x and y are screen pixels.
+    virtual void ShowNativeAd(const platform::RectTransform& pRect, const platform::Camera* pCam, const std::string& pAdPos) = 0;
     virtual void showVideoAd(const std::string& _adPos, std::int32_t _itemCount) = 0;
     virtual void OpenMoreGame() = 0;
     virtual void onEvent(const std::string& _eventName, const std::string& _key01, const std::string& _value01) = 0;

@@ -7,6 +7,9 @@
 
 #include "platform/java/JavaClass.h"
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/RectTransform.h"
 #include "publisher_sdk/native/Analytics.h"
 #include "publisher_sdk/native/AndroidBannerADZRGAdCallback.h"
 #include "publisher_sdk/native/AndroidFunctionSwitchCalllback.h"
@@ -85,12 +88,13 @@ std::string ZRGNativeInterfaceAndroid::JoinFunctionKeys(const std::vector<Functi
     return joined;
 }
 
-ZRGNativeInterfaceAndroid::NativeArea ZRGNativeInterfaceAndroid::NativeAreaOf(const ZRGAdRect& pRect,
-                                                                              const ZRGAdCamera& pCam) {
-    auto toScreen = [&](const platform::Vector3& world) { return pCam ? pCam(world) : world; };
-    const platform::Vector3 topLeft = toScreen(pRect.worldCorners[1]);
-    const platform::Vector3 bottomRight = toScreen(pRect.worldCorners[3]);
-    return {topLeft.x, static_cast<float>(pRect.screenHeight) - topLeft.y, std::abs(bottomRight.x - topLeft.x),
+ZRGNativeInterfaceAndroid::NativeArea ZRGNativeInterfaceAndroid::NativeAreaOf(const platform::RectTransform& pRect,
+                                                                              const platform::Camera* pCam) {
+    const auto corners = pRect.GetWorldCorners();  // bottom-left, top-left, top-right, bottom-right
+    auto toScreen = [&](const platform::Vector3& world) { return pCam ? pCam->WorldToScreenPoint(world) : world; };
+    const platform::Vector3 topLeft = toScreen(corners[1]);
+    const platform::Vector3 bottomRight = toScreen(corners[3]);
+    return {topLeft.x, static_cast<float>(platform::Screen::height()) - topLeft.y, std::abs(bottomRight.x - topLeft.x),
             std::abs(bottomRight.y - topLeft.y)};
 }
 
@@ -127,7 +131,7 @@ void ZRGNativeInterfaceAndroid::RemoveNativeAd() { SDKCall("hideNative"); }
 
 void ZRGNativeInterfaceAndroid::OpenUserTermURL() { SDKCall("openUserTerms"); }
 
-void ZRGNativeInterfaceAndroid::ShowNativeAd(const ZRGAdRect& pRect, const ZRGAdCamera& pCam,
+void ZRGNativeInterfaceAndroid::ShowNativeAd(const platform::RectTransform& pRect, const platform::Camera* pCam,
                                              const std::string& pAdPos) {
     const NativeArea area = NativeAreaOf(pRect, pCam);
     SDKCall("showNative", {pAdPos, area.x, area.y, area.width, area.height});

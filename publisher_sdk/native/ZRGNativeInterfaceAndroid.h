@@ -38,7 +38,7 @@ public:
     struct NativeArea {
         float x, y, width, height;
     };
-    static NativeArea NativeAreaOf(const ZRGAdRect& pRect, const ZRGAdCamera& pCam);
+    static NativeArea NativeAreaOf(const platform::RectTransform& pRect, const platform::Camera* pCam);
 
     // See ZRGNativeInterface, in its order.
     void SetUserSourceCallback(std::shared_ptr<AndroidZRGUserSourceCalllbackWithCampaignName> _userSourceCallback) override;
@@ -49,7 +49,7 @@ public:
                  const std::string& _key02, const std::string& _value02) override;
     void RemoveNativeAd() override;
     void OpenUserTermURL() override;
-    void ShowNativeAd(const ZRGAdRect& pRect, const ZRGAdCamera& pCam, const std::string& pAdPos) override;
+    void ShowNativeAd(const platform::RectTransform& pRect, const platform::Camera* pCam, const std::string& pAdPos) override;
     void showVideoAd(const std::string& _adPos, std::int32_t _itemCount) override;
     void OpenMoreGame() override;
     void onEvent(const std::string& _eventName, const std::string& _key01, const std::string& _value01) override;

@@ -24,7 +24,7 @@ public:
     void SetGameFocusListener(ZRGBoolAction) override {}
     void RemoveNativeAd() override {}
     void OpenUserTermURL() override {}
-    void ShowNativeAd(const ZRGAdRect&, const ZRGAdCamera&, const std::string&) override {}
+    void ShowNativeAd(const platform::RectTransform&, const platform::Camera*, const std::string&) override {}
     void showVideoAd(const std::string&, std::int32_t) override {}
     void OpenMoreGame() override {}
     void onEvent(const std::string&, const std::string&, const std::string&) override {}

@@ -3,6 +3,7 @@
 
 #include "platform/log/CaptureSink.h"
 #include "tests/publisher_sdk/facade/FacadeTest.h"
+#include "tests/publisher_sdk/native/AdvertRect.h"
 
 namespace zrg {
 namespace {
@@ -57,8 +58,7 @@ TEST_F(FacadeOperationsTest, AdvertsVibrationAndThePolicyPopup) {
     sdk.OpenPolicyPop();
     standin.Call("setReady", {"isNativeReady", false});
     EXPECT_FALSE(sdk.IsReadyNativeAd());
-    const ZRGAdRect rect{{platform::Vector3{100, 600, 0}, {100, 900, 0}, {500, 900, 0}, {500, 600, 0}}, 1920};
-    sdk.ShowNative(rect, {}, "Native_Stage_Success");
+    sdk.ShowNative(testing_support::AdvertRect(), nullptr, "Native_Stage_Success");
     sdk.RemoveNative();
     EXPECT_THAT(standin.Calls(),
                 ElementsAre("showInterstitialAd(\"IV_Fail\", 0)", "shake(40L)", "shake(2L)", "shake(30L)",

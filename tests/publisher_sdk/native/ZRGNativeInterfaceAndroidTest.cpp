@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/SceneTestContext.h"
 #include "platform/log/CaptureSink.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "publisher_sdk/native/AndroidBannerADZRGAdCallback.h"
 #include "publisher_sdk/native/AndroidFunctionSwitchCalllback.h"
 #include "publisher_sdk/native/AndroidInterADZRGAdCallback.h"
@@ -15,6 +18,7 @@
 #include "publisher_sdk/native/AndroidZRGUserSourceCalllback.h"
 #include "publisher_sdk/native/AndroidZRGUserSourceCalllbackWithCampaignName.h"
 #include "publisher_sdk/native/ZRGNativeInterfaceAndroid.h"
+#include "tests/publisher_sdk/native/AdvertRect.h"
 #include "tests/publisher_sdk/native/StandinControl.h"
 
 namespace zrg {
@@ -35,6 +39,7 @@ protected:
     void TearDown() override { standin.Settle(); }
 
     testing_support::StandinControl standin;
+    platform::SceneTestContext ctx;
     ZRGNativeInterface* native = nullptr;
 };
 
@@ -48,7 +53,7 @@ TEST_F(ZRGNativeInterfaceAndroidTest, InstanceIsTheOneAndroidBridge) {
 // (texts quoted, longs with L, floats with f, listeners by interface).
 TEST_F(ZRGNativeInterfaceAndroidTest, EachOperationIsOneSdkCall) {
     using N = ZRGNativeInterface;
-    const ZRGAdRect rect{{platform::Vector3{100, 600, 0}, {100, 900, 0}, {500, 900, 0}, {500, 600, 0}}, 1920};
+    const platform::RectTransform& rect = testing_support::AdvertRect();
     const struct {
         std::function<void(N&)> operation;
         std::vector<std::string> calls;
@@ -62,7 +67,7 @@ TEST_F(ZRGNativeInterfaceAndroidTest, EachOperationIsOneSdkCall) {
         {[](N& n) { n.onEvent("e", "k1", "v1", "k2", "v2"); }, {"onEvent(\"e\", \"k1\", \"v1\", \"k2\", \"v2\")"}},
         {[](N& n) { n.RemoveNativeAd(); }, {"hideNative()"}},
         {[](N& n) { n.OpenUserTermURL(); }, {"openUserTerms()"}},
-        {[&](N& n) { n.ShowNativeAd(rect, {}, "Native_Stage_Fail"); },
+        {[&](N& n) { n.ShowNativeAd(rect, nullptr, "Native_Stage_Fail"); },
          {"showNative(\"Native_Stage_Fail\", 100.0f, 1020.0f, 400.0f, 300.0f)"}},
         {[](N& n) { n.showVideoAd("RV_GetTips", 2); }, {"showVideoAd(\"RV_GetTips\", 2)"}},
         {[](N& n) { n.OpenMoreGame(); }, {"moreGames()"}},
@@ -188,26 +193,40 @@ TEST(ZRGNativeInterfaceAndroidValuesTest, FunctionKeysJoinWithOneSeparatorBetwee
 }
 
 TEST(ZRGNativeInterfaceAndroidValuesTest, NativeAreaIsMeasuredFromTheTopLeftOfTheScreen) {
-    const platform::Vector3 topLeft{100, 900, 0}, bottomRight{500, 600, 0};
-    const ZRGAdRect rect{{platform::Vector3{100, 600, 0}, topLeft, {500, 900, 0}, bottomRight}, 1920};
-    const auto area = Android::NativeAreaOf(rect, {});
+    platform::SceneTestContext ctx;
+    platform::RectTransform& rect = testing_support::AdvertRect({100.f, 900.f});
+    const auto area = Android::NativeAreaOf(rect, nullptr);
     EXPECT_FLOAT_EQ(area.x, 100);
-    EXPECT_FLOAT_EQ(area.y, 1020);
+    EXPECT_FLOAT_EQ(area.y, 1020);  // on the 1920-pixel-high screen
     EXPECT_FLOAT_EQ(area.width, 400);
     EXPECT_FLOAT_EQ(area.height, 300);
 
-    // The two corners the other way round give the same size.
-    const ZRGAdRect swapped{{platform::Vector3{}, bottomRight, {}, topLeft}, 1920};
-    const auto other = Android::NativeAreaOf(swapped, {});
-    EXPECT_FLOAT_EQ(other.width, 400);
-    EXPECT_FLOAT_EQ(other.height, 300);
+    platform::Screen::SetResolution(720, 1280);
+    EXPECT_FLOAT_EQ(Android::NativeAreaOf(rect, nullptr).y, 380);
 
-    // A camera maps the world corners to screen points first.
-    const auto doubled = Android::NativeAreaOf(rect, [](const platform::Vector3& p) { return p * 2.f; });
-    EXPECT_FLOAT_EQ(doubled.x, 200);
-    EXPECT_FLOAT_EQ(doubled.y, 120);
-    EXPECT_FLOAT_EQ(doubled.width, 800);
-    EXPECT_FLOAT_EQ(doubled.height, 600);
+    // Turned half round, the top-left and bottom-right corners swap sides: the same size.
+    rect.transform().SetLocalEulerAngles({0.f, 0.f, 180.f});
+    const auto turned = Android::NativeAreaOf(rect, nullptr);
+    EXPECT_NEAR(turned.width, 400, 1e-3);
+    EXPECT_NEAR(turned.height, 300, 1e-3);
+}
+
+TEST(ZRGNativeInterfaceAndroidValuesTest, NativeAreaGoesThroughTheCanvasCamera) {
+    platform::SceneTestContext ctx;
+    platform::RectTransform& rect = testing_support::AdvertRect({-1.f, 1.f});
+    rect.transform().SetLocalScale({0.005f, 0.005f, 1.f});
+    rect.transform().SetPosition({-1.f, 1.f, 10.f});
+    platform::GameObject& eye = platform::GameObject::Create("camera");
+    const platform::Camera& camera = eye.AddComponent<platform::Camera>();
+    const auto corners = rect.GetWorldCorners();
+    const platform::Vector3 topLeft = camera.WorldToScreenPoint(corners[1]);
+    const platform::Vector3 bottomRight = camera.WorldToScreenPoint(corners[3]);
+    ASSERT_GT(std::abs(bottomRight.x - topLeft.x), 1.f);
+    const auto area = Android::NativeAreaOf(rect, &camera);
+    EXPECT_FLOAT_EQ(area.x, topLeft.x);
+    EXPECT_FLOAT_EQ(area.y, 1920.f - topLeft.y);
+    EXPECT_FLOAT_EQ(area.width, std::abs(bottomRight.x - topLeft.x));
+    EXPECT_FLOAT_EQ(area.height, std::abs(bottomRight.y - topLeft.y));
 }
 
 // A getter that answered null: every Java call fails, is logged once as an error and answered
