@@ -50,7 +50,8 @@ jmethodID RawMethod(const char* name, const char* signature) {
 }
 
 // Raw JNI with a cached method id and the bridge, in alternating batches so that a busy machine
-// slows both alike; the counters give each one's nanoseconds per call and their ratio.
+// slows both alike; the counters give each one's nanoseconds per call and their ratio. The raw
+// calls check for an exception after each call, as correct JNI code must.
 template <class Raw, class Bridge>
 void RawBesideBridge(benchmark::State& state, Raw raw, Bridge bridge) {
     constexpr int kBatch = 200;
@@ -58,13 +59,15 @@ void RawBesideBridge(benchmark::State& state, Raw raw, Bridge bridge) {
     std::chrono::steady_clock::duration rawTime{}, bridgeTime{};
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kBatch; ++i) raw(env);
+        for (int i = 0; i < kBatch; ++i) {
+            raw(env);
+            if (env->ExceptionCheck()) state.SkipWithError("Java exception");
+        }
         const auto middle = std::chrono::steady_clock::now();
         for (int i = 0; i < kBatch; ++i) bridge();
         rawTime += middle - start;
         bridgeTime += std::chrono::steady_clock::now() - middle;
     }
-    if (env->ExceptionCheck()) state.SkipWithError("Java exception");
     const double calls = static_cast<double>(state.iterations()) * kBatch;
     state.counters["raw_ns"] = std::chrono::duration<double, std::nano>(rawTime).count() / calls;
     state.counters["bridge_ns"] = std::chrono::duration<double, std::nano>(bridgeTime).count() / calls;
