@@ -155,7 +155,7 @@ bool ZRGSDKNative::LevelEnd(const std::string& _level, StageResult _stageResult)
 
 void ZRGSDKNative::LogRewardAdBtnShow(const std::string& _pos) {
     Debug("ZRGSDK LogRewardAdBtnShow, placement is: ", _pos);
-    Native().onEvent("reward_btn_sho", "ad_position", _pos);
+    Native().onEvent("rv_button_show", "ad_position", _pos);
 }
 
 std::optional<std::string> ZRGSDKNative::GetConfigStr(const std::string& _key) {
@@ -262,7 +262,7 @@ bool ZRGSDKNative::IsDebugMode() { return Native().IsDebugMode(); }
 void ZRGSDKNative::SetSegment(SegmentType type) { Native().SetSegment(type); }
 
 void ZRGSDKNative::LogTrackingEvent(TrackingEventType _eventType) {
-    Debug("ZRGSDK LogTrackingEvent, tracking event is:  ", ZRGEnumText::Name(_eventType));
+    Debug("ZRGSDK LogTrackingEvent, the tracking event: ", ZRGEnumText::Name(_eventType));
     Native().LogTrackingEvent(_eventType);
 }
 
