@@ -1,5 +1,6 @@
 #include "platform/java/JavaProxy.h"
 
+#include <atomic>
 #include <vector>
 
 #include "platform/java/JavaClassEntry.h"
@@ -14,6 +15,12 @@ namespace {
 
 using Share = std::shared_ptr<JavaProxy>;
 
+// Every proxy handed to Java is published through this counter: the Java thread that calls it
+// later reads the counter first, so what the C++ side wrote before handing the proxy over
+// (the share, the bindings) is visible to it. The JVM orders this too, but invisibly to the
+// thread sanitizer.
+std::atomic<unsigned> gPublished{0};
+
 // Reports a C++ failure to the Java caller as a RuntimeException: C++ exceptions never
 // unwind through Java frames.
 void ThrowToJava(JNIEnv* env, const std::string& text) {
@@ -24,6 +31,7 @@ void ThrowToJava(JNIEnv* env, const std::string& text) {
 }
 
 jobject JNICALL InvokeNative(JNIEnv* env, jclass, jlong target, jstring method, jobjectArray args) {
+    gPublished.load(std::memory_order_acquire);
     const Share& self = *reinterpret_cast<Share*>(target);
     std::string name;
     try {
@@ -45,6 +53,7 @@ jobject JNICALL InvokeNative(JNIEnv* env, jclass, jlong target, jstring method, 
 }
 
 void JNICALL ReleaseNative(JNIEnv*, jclass, jlong target) {
+    gPublished.load(std::memory_order_acquire);
     delete reinterpret_cast<Share*>(target);
 }
 
@@ -88,6 +97,7 @@ jobject JavaProxy::JavaInstance(JNIEnv* env, const std::shared_ptr<JavaProxy>& s
         JavaError::ThrowIfPending(env, "making a Java proxy of " + self->interfaceName_);
     }
     self->javaInstance_ = env->NewWeakGlobalRef(made);
+    gPublished.fetch_add(1, std::memory_order_release);
     return made;
 }
 
