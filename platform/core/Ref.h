@@ -17,8 +17,10 @@ public:
     Ref(std::nullptr_t) {}
     Ref(const T* object) {
         if (object) {
-            slot_ = object->slotIndex();
-            generation_ = object->slotGeneration();
+            // Read through Object: a component may have members of the same names.
+            const Object& base = *object;
+            slot_ = base.slotIndex();
+            generation_ = base.slotGeneration();
         }
     }
     template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
