@@ -1,0 +1,47 @@
+#include "publisher_sdk/local_config/ZRGLoadPropertiesConfig.h"
+
+#include "platform/storage/DataFolders.h"
+#include "publisher_sdk/local_config/ZRGProperties.h"
+#include "publisher_sdk/native/ZRGDebugger.h"
+
+namespace zrg {
+namespace {
+
+struct PathParts {
+    std::string root = platform::DataFolders::ApplicationDataFolder().string() + "/";
+    std::string folder = "zrg_conf";
+    std::string googlePlay = "/gp";
+    std::string otherChannels = "/cn";
+    std::string platformFolder = "/settings/";
+    std::string fileName = "zanro.props";
+};
+
+// Taken from the data folder on first use and kept for the process.
+const PathParts& Parts() {
+    static const PathParts parts;
+    return parts;
+}
+
+}  // namespace
+
+PrefPairs ZRGLoadPropertiesConfig::GetZanroConfig(AppChannel _appChannel) {
+    const PathParts& parts = Parts();
+    const std::string& channel = _appChannel == AppChannel::GooglePlay ? parts.googlePlay : parts.otherChannels;
+    return GetAllFromProperties(parts.folder + channel + parts.platformFolder + parts.fileName);
+}
+
+PrefPairs ZRGLoadPropertiesConfig::GetAllFromProperties(const std::string& _configPath) {
+    const std::string fullPath = Parts().root + _configPath;
+    ZRGDebugger::LogDebug("Loading SDK properties from " + fullPath + ", relative path: " + _configPath);
+    const auto table = ZRGProperties::Load(fullPath);
+    if (!table || table->empty()) {
+        ZRGDebugger::LogDebug("properties not loaded: " + fullPath);
+        return {};
+    }
+    PrefPairs pairs;
+    pairs.reserve(table->size());
+    for (const auto& [key, value] : *table) pairs.push_back({key, value});
+    return pairs;
+}
+
+}  // namespace zrg
