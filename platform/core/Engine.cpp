@@ -177,6 +177,8 @@ void Engine::ProcessDestroyQueue() {
 void Engine::DestroyImmediate(GameObject& object) { DestroyTree(object); }
 
 void Engine::DestroyTree(GameObject& object) {
+    // Asked again from an OnDestroy of the tree being destroyed: it goes with the tree.
+    if (object.dying_) return;
     std::vector<GameObject*> tree;
     object.CollectTree(tree);
     for (GameObject* o : tree) o->dying_ = true;

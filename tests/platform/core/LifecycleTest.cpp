@@ -104,6 +104,28 @@ TEST(Lifecycle, DestroyHappensAtTheEndOfTheFrameChildrenIncluded) {
     EXPECT_FALSE(childRef);
 }
 
+class DestroyChildOnDestroy : public Behaviour {
+public:
+    Ref<GameObject> child;
+    void OnDestroy() override {
+        if (GameObject* c = child.get()) Destroy(*c);
+    }
+};
+
+TEST(Lifecycle, DestroyingAChildFromOnDestroyOutsideAFrameLeavesItToTheTree) {
+    gCalls.clear();
+    SceneTestContext ctx;
+    GameObject& parent = GameObject::Create("parent");
+    GameObject& child = GameObject::Create("child", &parent.transform());
+    child.AddComponent<Recorder>().id = "c";
+    parent.AddComponent<DestroyChildOnDestroy>().child = &child;
+    Ref<GameObject> childRef(&child);
+    gCalls.clear();
+    Destroy(parent);  // immediate: no frame is running
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"}));
+}
+
 TEST(Lifecycle, RefIsTriviallyCopyableAndEmptyAfterDestruction) {
     static_assert(std::is_trivially_copyable_v<Ref<GameObject>>);
     SceneTestContext ctx;
