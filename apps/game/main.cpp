@@ -1,0 +1,124 @@
+// The game program: starts the hosted JVM with the SDK stand-in, loads the game scene and runs
+// it. Until the desktop window exists it always runs headless, a fixed 1/60 s per frame.
+//
+//   game [--headless] [--frames N] [--data-dir DIR] [--lang zh|en] [--seed S]
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/content/GameScene.h"
+#include "game/world/GameManager.h"
+#include "game/world/GameSet.h"
+#include "game/world/Map.h"
+#include "platform/core/Engine.h"
+#include "platform/core/HeadlessDriver.h"
+#include "platform/java/JavaClass.h"
+#include "platform/java/JavaError.h"
+#include "platform/java/JavaVm.h"
+#include "platform/localization/Language.h"
+#include "platform/log/Log.h"
+#include "platform/storage/DataFolders.h"
+#include "platform/threading/MainThreadDispatcher.h"
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    int frames = 600;
+    std::string dataDir;
+    std::string lang;
+    std::uint32_t seed = 1;
+};
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+std::optional<Options> Parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames" && hasValue && ParseNumber(argv[i + 1], options.frames) && options.frames >= 0) {
+            ++i;
+        } else if (arg == "--data-dir" && hasValue) {
+            options.dataDir = argv[++i];
+        } else if (arg == "--lang" && hasValue) {
+            options.lang = argv[++i];
+        } else if (arg == "--seed" && hasValue && ParseNumber(argv[i + 1], options.seed)) {
+            ++i;
+        } else {
+            std::fprintf(stderr, "game: bad argument \"%s\"\n", argv[i]);
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+/// One line about the level on the screen: what the player sees when the main page shows.
+void LogLevel() {
+    const game::GameSet& set = game::GameSet::instance();
+    const game::Map& map = *set.gameManager->nowMap;
+    platform::Log::Info("main page shown: level " + std::to_string(set.userData->levelIndex + 1) + ", map " +
+                            map.gameObject().name() + " with " + std::to_string(map.allLevelPart.size()) +
+                            " parts, " + std::to_string(map.allEnemyMonster.size()) + " enemies in the first",
+                        "game");
+}
+
+/// Lets the stand-in's threads finish their answers before the process's statics go.
+void WaitForTheSdk() {
+    try {
+        platform::JavaClass::Find("com.zanro.sdk.ZanroControl").CallStatic<bool>("awaitIdle", {std::int64_t{5000}});
+    } catch (const platform::JavaError& error) {
+        platform::Log::Warning(error.what(), "game");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Options> options = Parse(argc, argv);
+    if (!options) return 2;
+    if (!options->headless) platform::Log::Info("no window on this build yet: running headless", "game");
+
+    platform::MainThreadDispatcher::Instance();
+    try {
+        platform::JavaVm::Start({BOXFIGHT_STANDIN_JAR});
+    } catch (const platform::JavaError& error) {
+        platform::Log::Error(std::string("the SDK stand-in cannot start: ") + error.what(), "game");
+    }
+
+    int status = 0;
+    {
+        platform::Engine engine;
+        engine.random().InitState(options->seed);
+        if (!options->dataDir.empty()) platform::DataFolders::SetPersistentDataFolder(options->dataDir);
+        game::GameSet::instance().localization.SetCurrentLanguage(platform::ChooseLanguage(options->lang, ""));
+
+        game::GameScene::Register();
+        engine.scenes().LoadScene(game::GameScene::kName);
+        const std::string& error = game::GameSet::instance().configError;
+        if (!error.empty()) {
+            std::fprintf(stderr, "game: cannot start: %s\n", error.c_str());
+            status = 1;
+        } else {
+            bool shown = false;
+            platform::HeadlessDriver::Run(engine, options->frames, [&shown](int) {
+                if (!shown) LogLevel();
+                shown = true;
+            });
+            platform::Log::Info("ran " + std::to_string(options->frames) + " frames", "game");
+        }
+        game::GameSet::Reset();
+    }
+    if (platform::JavaVm::IsRunning()) WaitForTheSdk();
+    return status;
+}

@@ -1,0 +1,218 @@
+#include "game/content/MatterLoader.h"
+
+#include <set>
+
+#include "game/content/ClipLibrary.h"
+#include "game/content/EffectBuilder.h"
+#include "game/content/GameDataReader.h"
+#include "game/content/HandBuilder.h"
+#include "game/content/LifeBarBuilder.h"
+#include "game/content/MapBuilder.h"
+#include "game/content/MonsterBuilder.h"
+#include "game/content/PortraitPainter.h"
+#include "game/content/ScreensBuilder.h"
+#include "game/screens/ToastUI.h"
+#include "game/world/Box.h"
+#include "game/world/LifeBarUI.h"
+#include "game/world/Map.h"
+#include "game/world/Monster.h"
+#include "platform/storage/FileAccess.h"
+
+namespace game {
+namespace {
+
+using platform::GameObject;
+
+Matter::Clip Sound(const GameDataReader& sounds, const char* name) {
+    const std::string key = sounds.Text(name);
+    Matter::Clip clip = ClipLibrary::Make(key);
+    if (!clip) sounds.Fail(name, "names no sound: \"" + key + "\"");
+    return clip;
+}
+
+void ReadSounds(const GameDataReader& data, Matter& matter) {
+    const GameDataReader sounds = data.Object("sounds");
+    matter.CloseBtnAudio = Sound(sounds, "CloseBtnAudio");
+    matter.BtnAudio = Sound(sounds, "BtnAudio");
+    matter.ToastAudio = Sound(sounds, "ToastAudio");
+    matter.addCashAudio = Sound(sounds, "addCashAudio");
+    matter.BornMonsterAudio = Sound(sounds, "BornMonsterAudio");
+    matter.MonsterDieAudio = Sound(sounds, "MonsterDieAudio");
+    matter.flashDoneAudio = Sound(sounds, "flashDoneAudio");
+    matter.takeTueAudio = Sound(sounds, "takeTueAudio");
+    matter.takeFalseAudio = Sound(sounds, "takeFalseAudio");
+    matter.winAudio = Sound(sounds, "winAudio");
+    matter.loseAudio = Sound(sounds, "loseAudio");
+    for (const std::string& key : sounds.Texts("FightAudio")) {
+        Matter::Clip clip = ClipLibrary::Make(key);
+        if (!clip) sounds.Fail("FightAudio", "names no sound: \"" + key + "\"");
+        matter.FightAudio.push_back(std::move(clip));
+    }
+    if (matter.FightAudio.empty()) sounds.Fail("FightAudio", "is empty");
+}
+
+std::unique_ptr<GameObject> BuildTemplate(std::string_view key) {
+    if (key == "toast") return ScreensBuilder::BuildToastTemplate();
+    if (key == "box") return HandBuilder::BuildBoxTemplate();
+    if (key == "lifeBar") return LifeBarBuilder::Build();
+    if (key == "bornEffect") return EffectBuilder::BuildBornEffect();
+    if (key == "hitEffect") return EffectBuilder::BuildHitEffect();
+    if (key == "cash") return EffectBuilder::BuildCash();
+    return nullptr;
+}
+
+/// The template the field names, kept by the matter.
+const GameObject& Template(const GameDataReader& templates, const char* name, Matter& matter) {
+    const std::string key = templates.Text(name);
+    std::unique_ptr<GameObject> root = BuildTemplate(key);
+    if (!root) templates.Fail(name, "names no template: \"" + key + "\"");
+    matter.templates.push_back(std::move(root));
+    return *matter.templates.back();
+}
+
+template <class T>
+const T* Carrying(const GameDataReader& templates, const char* name, const char* type, Matter& matter) {
+    const T* component = Template(templates, name, matter).GetComponent<T>();
+    if (!component) templates.Fail(name, std::string("names a template without a ") + type);
+    return component;
+}
+
+void ReadTemplates(const GameDataReader& data, Matter& matter) {
+    const GameDataReader templates = data.Object("templates");
+    matter.toastUI = Carrying<ToastUI>(templates, "toastUI", "ToastUI", matter);
+    matter.lifeBarUI = Carrying<LifeBarUI>(templates, "lifeBarUI", "LifeBarUI", matter);
+    matter.FlyCash = &Template(templates, "FlyCash", matter);
+    matter.BornMonsterEff = &Template(templates, "BornMonsterEff", matter);
+    matter.HitEff = &Template(templates, "HitEff", matter);
+    matter.box = Carrying<Box>(templates, "box", "Box", matter);
+}
+
+MonsterKind Kind(const GameDataReader& row) {
+    const std::string kind = row.Text("kind");
+    if (kind == "Pocket") return MonsterKind::Pocket;
+    if (kind == "Enemy") return MonsterKind::Enemy;
+    row.Fail("kind", "is neither \"Pocket\" nor \"Enemy\"");
+}
+
+std::vector<MonsterConfig> ReadMonsters(const GameDataReader& data, const char* table, Matter& matter) {
+    std::vector<MonsterConfig> rows;
+    for (const GameDataReader& row : data.List(table)) {
+        MonsterConfig config;
+        config.ID = row.Text("ID");
+        config.color = row.Color("color");
+        config.lifeNum = row.Int("lifeNum");
+        if (config.lifeNum <= 0) row.Fail("lifeNum", "is not above 0");
+        config.power = row.Int("power");
+        if (config.power < 0) row.Fail("power", "is below 0");
+        config.atkCD = row.Float("atkCD");
+        if (config.atkCD < 0.f) row.Fail("atkCD", "is below 0");
+        config.kind = Kind(row);
+        const float size = row.Float("size");
+        if (size <= 0.f) row.Fail("size", "is not above 0");
+        config.headIma = PortraitPainter::Paint(config.color, config.ID);
+        matter.templates.push_back(MonsterBuilder::Build(config.ID, config.color, size));
+        config.monster = matter.templates.back()->GetComponent<Monster>();
+        rows.push_back(std::move(config));
+    }
+    return rows;
+}
+
+float PositiveFloat(const GameDataReader& reader, const char* name) {
+    const float value = reader.Float(name);
+    if (value <= 0.f) reader.Fail(name, "is not above 0");
+    return value;
+}
+
+bool HasMonster(const Matter& matter, const std::string& id) {
+    for (const MonsterConfig& row : matter.allMonster)
+        if (row.ID == id) return true;
+    return false;
+}
+
+MapLayout ReadLayout(const GameDataReader& row, const Matter& matter) {
+    MapLayout layout;
+    layout.ID = row.Text("ID");
+    const GameDataReader ground = row.Object("ground");
+    layout.groundCenter = ground.Vec2("center");
+    layout.groundSize = ground.Vec2("size");
+    if (layout.groundSize.x <= 0.f || layout.groundSize.y <= 0.f) ground.Fail("size", "is not above 0");
+    layout.groundColor = ground.Color("color");
+    for (const GameDataReader& wall : row.List("walls")) {
+        const platform::Vector2 size = wall.Vec2("size");
+        if (size.x <= 0.f || size.y <= 0.f) wall.Fail("size", "is not above 0");
+        layout.walls.push_back({wall.Vec2("center"), size, PositiveFloat(wall, "height")});
+    }
+    for (const GameDataReader& part : row.List("parts")) {
+        MapLayout::Part config{part.Vec2("player"), part.Float("playerYaw"), {}};
+        for (const GameDataReader& spawn : part.List("spawns")) {
+            const std::string id = spawn.Text("monsterID");
+            if (!HasMonster(matter, id)) spawn.Fail("monsterID", "names no monster: \"" + id + "\"");
+            config.spawns.push_back({id, spawn.Vec2("pos"), spawn.Float("yaw")});
+        }
+        layout.parts.push_back(std::move(config));
+    }
+    if (layout.parts.empty()) row.Fail("parts", "is empty");
+    return layout;
+}
+
+void ReadMaps(const GameDataReader& data, Matter& matter) {
+    for (const GameDataReader& row : data.List("allMap")) {
+        const MapLayout layout = ReadLayout(row, matter);
+        matter.templates.push_back(MapBuilder::Build(layout));
+        matter.allMap.push_back({layout.ID, matter.templates.back()->GetComponent<Map>()});
+    }
+    for (const GameDataReader& row : data.List("allLevel")) {
+        const std::string id = row.Text("LevelId");
+        if (!matter.GetMapData(id)) row.Fail("LevelId", "names no map: \"" + id + "\"");
+        matter.allLevel.push_back({id});
+    }
+    if (matter.allLevel.empty()) data.Fail("allLevel", "is empty");
+}
+
+void ReadUnlocks(const GameDataReader& data, Matter& matter) {
+    for (const GameDataReader& row : data.List("allBoxUnLockConfig"))
+        matter.allBoxUnLockConfig.push_back({row.Int("index"), row.Int("unlockLevel")});
+}
+
+}  // namespace
+
+std::unique_ptr<Matter> MatterLoader::Load(const std::filesystem::path& file, std::string& error) {
+    const platform::FileAccess::ReadResult read = platform::FileAccess::ReadText(file);
+    if (!read.text) {
+        error = read.error;
+        return nullptr;
+    }
+    return Parse(*read.text, file.string(), error);
+}
+
+std::unique_ptr<Matter> MatterLoader::Parse(std::string_view text, const std::string& file, std::string& error) {
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& problem) {
+        error = file + ": not valid JSON (" + problem.what() + ")";
+        return nullptr;
+    }
+    if (!json.is_object()) {
+        error = file + ": not a JSON object";
+        return nullptr;
+    }
+    auto matter = std::make_unique<Matter>();
+    try {
+        const GameDataReader data(json, file);
+        if (json.contains("allBox")) matter->allBox = data.Int("allBox");
+        if (matter->allBox < 1) data.Fail("allBox", "is below 1");
+        ReadSounds(data, *matter);
+        ReadTemplates(data, *matter);
+        matter->allMonster = ReadMonsters(data, "allMonster", *matter);
+        matter->allIPOffMonster = ReadMonsters(data, "allIPOffMonster", *matter);
+        ReadMaps(data, *matter);
+        ReadUnlocks(data, *matter);
+    } catch (const GameDataError& problem) {
+        error = problem.what();
+        return nullptr;
+    }
+    return matter;
+}
+
+}  // namespace game

@@ -1,0 +1,138 @@
+#include "game/world/GameManager.h"
+
+#include <algorithm>
+
+#include "game/screens/GameUI.h"
+#include "game/screens/MonsterBarUI.h"
+#include "game/screens/ToastUI.h"
+#include "game/screens/UI.h"
+#include "game/world/ExtendFun.h"
+#include "game/world/GameSet.h"
+#include "game/world/Map.h"
+#include "game/world/Matter.h"
+#include "game/world/Player.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/ObjectCloner.h"
+#include "platform/core/Random.h"
+#include "platform/tween/Tweens.h"
+#include "publisher_sdk/facade/ZRGSDKManager.h"
+
+namespace game {
+
+namespace tween = platform::tween;
+
+void GameManager::Awake() {
+    GameSet::instance().gameManager = this;
+    GameSet::instance().SetGameConfig();
+}
+
+void GameManager::Start() {
+    // A configuration that stopped leaves nothing to play.
+    if (!GameSet::instance().configError.empty()) return;
+    HideAllUI();
+    SetMapState();
+    mainPageUI->ShowUI();
+}
+
+void GameManager::HideAllUI() {
+    mainPageUI->HideUI();
+    gameUI->HideUI();
+    settingUI->HideUI();
+    gameOverUI->HideUI();
+}
+
+void GameManager::CleanNode(platform::Transform& node) {
+    for (int i = 0; i < node.childCount(); ++i) platform::Destroy(node.GetChild(i).gameObject());
+}
+
+void GameManager::SetMapState() {
+    CleanNode(*mapNode);
+    const GameSet& set = GameSet::instance();
+    const auto& levels = set.matter->allLevel;
+    const LevelConfig& row = levels[static_cast<std::size_t>(set.userData->levelIndex) % levels.size()];
+    const MapConfig& map = *set.matter->GetMapData(row.LevelId);
+    nowMap = &platform::Instantiate(*map.map, mapNode.get());
+    nowMap->Init();
+}
+
+void GameManager::StartGame() {
+    GameSet& set = GameSet::instance();
+    set.isGameRunning = true;
+    player->TakeBox(set.userData->boxSlots[0].boxMonsterId, 0);
+    HideAllUI();
+    gameUI->ShowUI();
+    zrg::ZRGSDKManager::Instance().LevelStart(set.userData->levelIndex + 1);
+}
+
+void GameManager::SetBGMState() {
+    if (GameSet::instance().userData->setData.soundOn) BGM->Play();
+    else BGM->Stop();
+}
+
+void GameManager::CameraShake(float power, float time) {
+    platform::Transform& camera = *mainCam;
+    tween::Kill(camera);
+    const tween::ShakeOptions options{.vibrato = 25, .randomness = 90.f, .snapping = false, .fadeOut = true};
+    platform::Ref<GameManager> self(this);
+    tween::ShakePosition(camera, time, platform::Vector3(power, power, 0.f), options).OnComplete([self] {
+        if (GameManager* manager = self.get()) manager->OnCameraShakeDone();
+    });
+}
+
+void GameManager::OnCameraShakeDone() { tween::LocalMove(*mainCam, platform::Vector3(0.f), 0.1f); }
+
+void GameManager::CameraShake(bool can) {
+    platform::Transform& camera = *mainCam;
+    tween::Kill(camera);
+    if (!can) {
+        tween::LocalRotate(camera, platform::Vector3(0.f), 0.1f);
+        return;
+    }
+    const tween::ShakeOptions options{.vibrato = 10, .randomness = 90.f, .snapping = false, .fadeOut = true};
+    tween::ShakeRotation(camera, 0.1f, platform::Vector3(0.3f), options).SetLoops(platform::Tween::kLoopsWithoutEnd);
+}
+
+void GameManager::ShowToast(const std::string& msg) {
+    platform::Instantiate(*GameSet::instance().matter->toastUI, TopUINode.get()).ShowUI(msg);
+}
+
+void GameManager::FlyObj(const platform::Transform& what, std::int32_t value, const platform::Vector3& startPos,
+                         const platform::Vector3& endPos, Action call) {
+    const int n = std::min(value, 30);
+    const platform::GameObject& source = what.gameObject();
+    for (int d = 0; d < n; ++d) {
+        const bool last = d == n - 1;
+        ExtendFun::DelayDoFrame(*this, d, [this, &source, startPos, endPos, last, call] {
+            platform::GameObject& copy = platform::Instantiate(source, TopUINode.get());
+            copy.transform().SetPosition(startPos);
+            platform::Random& random = platform::Random::Shared();
+            const platform::Vector3 scatter(startPos.x + static_cast<float>(random.Range(-200, 200)),
+                                            startPos.y + static_cast<float>(random.Range(-200, 200)), 0.f);
+            platform::Transform& flying = copy.transform();
+            tween::Move(flying, scatter, 0.5f).OnComplete([&flying, endPos, last, call] {
+                tween::Move(flying, endPos, 1.f).OnComplete([&flying, last, call] {
+                    if (last && call) call();
+                    platform::Destroy(flying.gameObject());
+                });
+            });
+        });
+    }
+}
+
+void GameManager::VisitRefs(platform::RefVisitor& visitor) {
+    visitor(mainPageUI);
+    visitor(settingUI);
+    visitor(gameOverUI);
+    visitor(gameUI);
+    visitor(monsterBarUI);
+    visitor(BGM);
+    visitor(player);
+    visitor(mapNode);
+    visitor(mainCam);
+    visitor(TopUINode);
+    visitor(loadNode);
+    visitor(nowMap);
+}
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/world/Action.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Vector.h"
+#include "platform/tween/Tween.h"
+
+namespace platform {
+class AudioSource;
+}
+
+namespace game {
+
+class GameUI;
+class Map;
+class MonsterBarUI;
+class Player;
+class UI;
+
+/// The scene's controller: registers in GameSet and starts the configuration at creation,
+/// builds the current level's map and shows the main page on its first frame, starts levels,
+/// drives the music and the camera shakes, and makes toasts. Its references are set by the
+/// scene's builder.
+class GameManager final : public platform::Behaviour {
+public:
+    platform::Ref<UI> mainPageUI;
+    platform::Ref<UI> settingUI;
+    platform::Ref<UI> gameOverUI;
+    platform::Ref<GameUI> gameUI;
+    platform::Ref<MonsterBarUI> monsterBarUI;
+    /// The music source.
+    platform::Ref<platform::AudioSource> BGM;
+    platform::Ref<Player> player;
+    /// Parent of the current map.
+    platform::Ref<platform::Transform> mapNode;
+    /// Camera node moved by the camera shakes.
+    platform::Ref<platform::Transform> mainCam;
+    /// Parent of toasts, hit-point bars and flying copies.
+    platform::Ref<platform::Transform> TopUINode;
+    /// Not used by the game.
+    platform::Ref<platform::Transform> loadNode;
+    /// The current map, set by SetMapState.
+    platform::Ref<Map> nowMap;
+
+    /// Rebuilds the current level's map under mapNode (levels repeat in a cycle).
+    void SetMapState();
+    /// Destroys every child of `node` (at the end of the frame).
+    static void CleanNode(platform::Transform& node);
+    void HideAllUI();
+    void StartGame();
+    /// Music plays while sound is on, else it stops.
+    void SetBGMState();
+    /// A position shake of the camera node. [Units: m, s]
+    void CameraShake(float power, float time);
+    /// true: a looped rotation shake of the camera node; false: back to no rotation.
+    void CameraShake(bool can);
+    void ShowToast(const std::string& msg);
+    /// Up to 30 copies of `what` fly from `startPos` through a random offset to `endPos`, one
+    /// per frame; `call` runs when the last arrives.
+    void FlyObj(const platform::Transform& what, std::int32_t value, const platform::Vector3& startPos,
+                const platform::Vector3& endPos, Action call);
+
+    void VisitRefs(platform::RefVisitor& visitor) override;
+    /// Registers in GameSet and configures the game.
+    void Awake() override;
+    /// Hides the screens, builds the map and shows the main page.
+    void Start() override;
+
+private:
+    void OnCameraShakeDone();
+};
+
+}  // namespace game

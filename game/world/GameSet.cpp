@@ -1,0 +1,176 @@
+#include "game/world/GameSet.h"
+
+#include <cstdio>
+
+#include "game/world/GameManager.h"
+#include "game/world/GameTexts.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Time.h"
+#include "platform/device/DeviceIdentifier.h"
+#include "platform/device/Md5.h"
+#include "platform/log/Log.h"
+#include "platform/storage/DataFolders.h"
+#include "platform/storage/SaveDataStore.h"
+#include "publisher_sdk/facade/ZRGSDKManager.h"
+
+namespace game {
+
+std::unique_ptr<GameSet> GameSet::sInstance;
+
+namespace {
+
+constexpr const char* kLogContext = "GameSet";
+/// How each digest byte is written.
+constexpr const char* kByteFormat = "%02x";
+
+platform::SaveDataStore Store() { return platform::SaveDataStore(platform::DataFolders::PersistentDataFolder()); }
+
+}  // namespace
+
+GameSet::GameSet() : userData(std::make_unique<UserData>()) {}
+
+GameSet& GameSet::instance() {
+    if (!sInstance) sInstance.reset(new GameSet());
+    return *sInstance;
+}
+
+void GameSet::Reset() { sInstance.reset(); }
+
+void GameSet::SetGameConfig() {
+    if (configured) return;
+    configured = true;
+    platform::Time::SetTargetFrameRate(60);
+    if (!LoadAssets() || !LoadUserData()) {
+        platform::Log::Error(configError, kLogContext);
+        return;
+    }
+    CheckUserData();
+    SaveUserData();
+    userData->useMainMonsterList = true;
+    zrg::ZRGSDKManager::Instance().InitSDK([] { GameSet::instance().OnSdkInitDone(); });
+    zrg::ZRGSDKManager::Instance().SetGameFocusListener(
+        [](bool hasFocus) { GameSet::instance().OnGameFocusChanged(hasFocus); });
+}
+
+bool GameSet::LoadAssets() {
+    const std::filesystem::path file = platform::DataFolders::ApplicationDataFolder() / texts::matterPath;
+    if (!matterLoader) {
+        configError = "game data " + file.string() + ": no loader is set";
+        return false;
+    }
+    matter = matterLoader(file, configError);
+    if (!matter) return false;
+    platform::LocalizationLoad terms = platform::Localization::LoadFile(platform::Localization::DefaultFile());
+    if (!terms.terms) {
+        configError = terms.error;
+        return false;
+    }
+    const platform::Language language = localization.CurrentLanguage();
+    localization = std::move(*terms.terms);
+    localization.SetCurrentLanguage(language);
+    return true;
+}
+
+bool GameSet::LoadUserData() {
+    const platform::SaveDataStore store = Store();
+    if (!store.Exists(texts::saveKey)) {
+        platform::Log::Info(texts::noSavedRecordLog, kLogContext);
+        userData = std::make_unique<UserData>();
+        return true;
+    }
+    platform::Log::Info(texts::savedRecordFoundLog, kLogContext);
+    const platform::SaveDataStore::LoadResult stored = store.Load(texts::saveKey, UserData::kTypeName);
+    std::string why = stored.message;
+    if (stored.value) {
+        if (std::optional<UserData> record = UserData::FromJson(*stored.value, why)) {
+            userData = std::make_unique<UserData>(std::move(*record));
+            return true;
+        }
+        why = "saved record " + store.FileFor(texts::saveKey).string() + ": " + why;
+    }
+    // A record the game cannot read would stop every later start; its bytes are kept under a
+    // name that says so and the game goes on with a new record.
+    const platform::DamagedFile::Result aside = store.KeepAside(texts::saveKey);
+    if (!aside.keptAs) {
+        configError = why + "; it could not be kept aside (" + aside.error + "), so nothing is written";
+        return false;
+    }
+    platform::Log::Error(why + "; kept aside as " + aside.keptAs->string() + ", starting with a new record",
+                         kLogContext);
+    userData = std::make_unique<UserData>();
+    return true;
+}
+
+void GameSet::CheckUserData() {
+    const std::size_t target = static_cast<std::size_t>(std::max(0, userData->extraSlotCount + matter->allBox));
+    auto& slots = userData->boxSlots;
+    while (slots.size() < target) slots.push_back(UserMonsterConfig{});
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        slots[i].isExtraSlot = static_cast<std::int32_t>(i) >= matter->allBox;
+}
+
+void GameSet::SaveUserData() {
+    const platform::SaveDataStore store = Store();
+    if (const auto failure = store.Save(texts::saveKey, UserData::kTypeName, userData->ToJson()))
+        platform::Log::Error(*failure, kLogContext);
+}
+
+void GameSet::PlayVideoAD(zrg::ZRGRVPositionName key, Action call) {
+    pendingVideoReward = std::move(call);
+    zrg::ZRGSDKManager::Instance().ShowRewardAd(
+        key, [](bool granted) { GameSet::instance().OnVideoReward(granted); },
+        [] { GameSet::instance().OnVideoShowFailed(); }, true);
+}
+
+void GameSet::OnVideoReward(bool granted) {
+    if (granted && pendingVideoReward) pendingVideoReward();
+}
+
+void GameSet::OnVideoShowFailed() {
+    const std::optional<std::string> text = localization.Translate(texts::videoNotReadyTerm);
+    if (GameManager* manager = gameManager.get()) manager->ShowToast(text.value_or(texts::videoNotReadyTerm));
+}
+
+void GameSet::PlayInsertAD(zrg::ZRGIVAdPositionName key) {
+    platform::Log::Info(texts::interstitialLog, kLogContext);
+    zrg::ZRGSDKManager::Instance().ShowInterstitialAd(key, nullptr, zrg::IVADType::IV1);
+    ++userData->interstitialCount;
+    SaveUserData();
+}
+
+void GameSet::Shake(AllShake kind) {
+    if (!userData->setData.vibrationOn) return;
+    switch (kind) {
+        case AllShake::btn: zrg::ZRGSDKManager::Instance().Shake(1, 1.0f); break;
+        case AllShake::lit: zrg::ZRGSDKManager::Instance().Shake(0, 0.2f); break;
+        case AllShake::tips: zrg::ZRGSDKManager::Instance().Shake(1, 0.5f); break;
+    }
+}
+
+Lan GameSet::GetLan() const {
+    const std::optional<std::string> code = localization.Translate(texts::languageTerm);
+    return code && *code == texts::languageCodeEN ? Lan::EN : Lan::CN;
+}
+
+std::string GameSet::GetMD5String(std::string_view strText) {
+    std::string text;
+    for (const std::uint8_t byte : platform::Md5::Digest(strText)) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, kByteFormat, byte);
+        text += hex;
+    }
+    return text;
+}
+
+std::string GameSet::GetMachineID() const { return GetMD5String(platform::DeviceIdentifier::Get()); }
+
+void GameSet::OnSdkInitDone() {
+    if (GameManager* manager = gameManager.get()) manager->SetBGMState();
+}
+
+void GameSet::OnGameFocusChanged(bool hasFocus) {
+    if (GameManager* manager = gameManager.get())
+        if (platform::AudioSource* music = manager->BGM.get()) music->volume = hasFocus ? 1.f : 0.f;
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/world/GameSet.h"
+#include "game/world/GameTexts.h"
+
+namespace game {
+namespace {
+
+TEST(GameSet, LanguageFollowsTheLanguageTermAndFallsBackToChinese) {
+    struct Case {
+        const char* terms;
+        Lan expected;
+    };
+    const Case cases[] = {
+        {R"({"Lang": {"zh": "CN", "en": "EN"}})", Lan::EN},  // current language English
+        {R"({"Lang": {"zh": "CN", "en": "XX"}})", Lan::CN},  // an unknown code
+        {R"({"Lang": {"zh": "CN"}})", Lan::CN},              // no text in the current language
+        {R"({})", Lan::CN},                                   // no such term
+    };
+    for (const Case& c : cases) {
+        GameSet::Reset();
+        platform::LocalizationLoad load = platform::Localization::Parse(c.terms, "terms");
+        ASSERT_TRUE(load.terms) << load.error;
+        GameSet::instance().localization = std::move(*load.terms);
+        GameSet::instance().localization.SetCurrentLanguage(platform::Language::English);
+        EXPECT_EQ(GameSet::instance().GetLan(), c.expected) << c.terms;
+    }
+    GameSet::Reset();
+}
+
+TEST(GameSet, Md5TextIsLowerCaseHexOfTheBytes) {
+    EXPECT_EQ(GameSet::GetMD5String(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(GameSet::GetMD5String("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST(GameSet, ShuffledCopyKeepsTheItemsPutsTheFirstLastAndLeavesTheInputAlone) {
+    const std::vector<int> input = {1, 2, 3, 4, 5, 6, 7};
+    for (int run = 0; run < 20; ++run) {
+        std::vector<int> shuffled = GameSet::RandomSortList(input);
+        ASSERT_EQ(shuffled.size(), input.size());
+        EXPECT_EQ(shuffled.back(), 1);
+        std::sort(shuffled.begin(), shuffled.end());
+        EXPECT_EQ(shuffled, input);
+    }
+    EXPECT_EQ(input, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_TRUE(GameSet::RandomSortList(std::vector<int>{}).empty());
+}
+
+}  // namespace
+}  // namespace game
