@@ -22,9 +22,13 @@ platform::Image& Strip(const char* name, platform::Transform& parent, const plat
 std::unique_ptr<platform::GameObject> LifeBarBuilder::Build() {
     auto root = platform::GameObject::CreateTemplate("LifeBar");
     platform::RectTransform::Require(*root).SetSizeDelta({kWidth, kHeight});
+    // The shaken strip is the bar's dark back: the fewer UI objects, the cheaper the layout of
+    // a screen full of bars.
     platform::RectTransform& shaken = platform::RectTransform::Create("allUI", &root->transform());
     shaken.SetSizeDelta({kWidth, kHeight});
-    Strip("Back", shaken.transform(), {0.1f, 0.1f, 0.1f, 0.8f});
+    auto& back = shaken.gameObject().AddComponent<platform::Image>();
+    back.color = {0.1f, 0.1f, 0.1f, 0.8f};
+    back.raycastTarget = false;
     platform::Image& slow = Strip("Slow", shaken.transform(), {1.f, 0.9f, 0.4f, 1.f});
     platform::Image& front = Strip("Front", shaken.transform(), platform::Color::Green());
     auto& bar = root->AddComponent<LifeBarUI>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/content/MapBuilder.h"
 #include "game/screens/GameOverUI.h"
 #include "game/world/Box.h"
 #include "game/world/Player.h"
@@ -18,6 +19,23 @@ protected:
         ctx.Step();
     }
     static platform::Transform& player() { return manager().player->transform(); }
+    /// Plays a map of these parts (each a list of monster kinds) from now on.
+    static void PlayMap(const std::vector<std::vector<std::string>>& parts) {
+        MapLayout layout;
+        layout.ID = "test";
+        layout.groundCenter = {0.f, 40.f};
+        layout.groundSize = {30.f, 100.f};
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            MapLayout::Part part{{0.f, 30.f * static_cast<float>(p)}, 0.f, {}};
+            for (const std::string& id : parts[p]) part.spawns.push_back({id, part.player + platform::Vector2(0.f, 12.f), 180.f});
+            layout.parts.push_back(std::move(part));
+        }
+        Matter& matter = *set().matter;
+        matter.templates.push_back(MapBuilder::Build(layout));
+        matter.allMap.push_back({layout.ID, matter.templates.back()->GetComponent<Map>()});
+        matter.allLevel = {{layout.ID}};
+        manager().SetMapState();
+    }
     static const platform::Transform& PlayerPlace(std::size_t part) { return *map().allLevelPart[part].playerPos; }
 };
 
@@ -87,6 +105,29 @@ TEST_F(MapParts, ClearingTheLastPartShowsTheWinAndTheSurvivorsCheer) {
     EXPECT_FALSE(set().isGameRunning);
     EXPECT_EQ(CallsOf("levelEnd").size(), 1u);
     EXPECT_TRUE(survivor.ani->anitor->IsInState("Cheer"));
+}
+
+TEST_F(MapParts, APartWithNoSpawnsWaitsForSomethingToCheckIt) {
+    PlayMap({{}, {}, {"slime"}});
+    EXPECT_EQ(map().partIndex, 0) << "an empty first part never advances by itself";
+    ctx.StepSeconds(0.5);
+    EXPECT_EQ(map().partIndex, 0);
+    map().CheckCanNextLevel();
+    ctx.StepSeconds(2.1);
+    EXPECT_EQ(map().partIndex, 1);
+    EXPECT_TRUE(map().allEnemyMonster.empty());
+    ctx.StepSeconds(1.0);
+    EXPECT_EQ(map().partIndex, 1) << "nor does an empty part reached by the move";
+}
+
+TEST_F(MapParts, AMapOfOnePartShowsTheWinAtOnce) {
+    PlayMap({{"slime"}});
+    const platform::Vector3 before = player().position();
+    KillEnemies();
+    EXPECT_EQ(map().partIndex, 1);
+    EXPECT_TRUE(manager().gameOverUI->gameObject().activeSelf());
+    ctx.StepSeconds(0.5);
+    EXPECT_EQ(player().position(), before) << "no move";
 }
 
 }  // namespace

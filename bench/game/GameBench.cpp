@@ -1,0 +1,103 @@
+// Start-up of the game to its main page, and the frame cost of a part in which 20 monsters
+// fight, both headless with the hosted JVM and the SDK stand-in.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "game/content/GameScene.h"
+#include "game/world/GameManager.h"
+#include "game/world/GameSet.h"
+#include "game/world/Map.h"
+#include "game/world/Matter.h"
+#include "game/world/Monster.h"
+#include "platform/core/Engine.h"
+#include "platform/core/HeadlessDriver.h"
+#include "platform/core/ObjectCloner.h"
+#include "platform/java/JavaVm.h"
+#include "platform/log/Log.h"
+#include "platform/storage/DataFolders.h"
+#include "platform/threading/MainThreadDispatcher.h"
+
+namespace {
+
+/// The one JVM of the program, started by the first benchmark that runs.
+void StartJvm() {
+    if (platform::JavaVm::IsRunning()) return;
+    platform::MainThreadDispatcher::Instance();
+    platform::JavaVm::Start({BOXFIGHT_STANDIN_JAR});
+}
+
+/// A data folder of its own for the program, so that no run finds an earlier run's record.
+const std::filesystem::path& DataFolder() {
+    static const std::filesystem::path folder = [] {
+        std::filesystem::path made = std::filesystem::temp_directory_path() / "boxfight-game-bench";
+        std::filesystem::remove_all(made);
+        std::filesystem::create_directories(made);
+        return made;
+    }();
+    return folder;
+}
+
+void StartUpToTheMainPage(benchmark::State& state) {
+    StartJvm();
+    platform::Log::SetEnabled(false);
+    platform::DataFolders::SetPersistentDataFolder(DataFolder());
+    game::GameScene::Register();
+    for (auto _ : state) {
+        platform::Engine engine;
+        game::GameSet::Reset();
+        engine.scenes().LoadScene(game::GameScene::kName);
+        platform::HeadlessDriver::Run(engine, 1);
+        benchmark::DoNotOptimize(game::GameSet::instance().gameManager->nowMap.get());
+        state.PauseTiming();
+        game::GameSet::Reset();
+        engine.scenes().UnloadAll();
+        state.ResumeTiming();
+    }
+    platform::Log::SetEnabled(true);
+}
+BENCHMARK(StartUpToTheMainPage)->Unit(benchmark::kMillisecond);
+
+void FrameOfAPartWithTwentyMonstersFighting(benchmark::State& state) {
+    StartJvm();
+    platform::Log::SetEnabled(false);
+    platform::DataFolders::SetPersistentDataFolder(DataFolder());
+    game::GameScene::Register();
+    {
+        platform::Engine engine;
+        game::GameSet::Reset();
+        engine.scenes().LoadScene(game::GameScene::kName);
+        platform::HeadlessDriver::Run(engine, 1);
+        game::GameSet& set = game::GameSet::instance();
+        game::Map& map = *set.gameManager->nowMap;
+        for (const platform::Ref<game::Monster>& enemy : map.allEnemyMonster) platform::Destroy(enemy->gameObject());
+        map.allEnemyMonster.clear();
+        const game::MonsterConfig& row = *set.matter->GetMonsterData("slime");
+        // Ten pairs face each other across 4 m of open ground and fight without end.
+        for (int i = 0; i < 20; ++i) {
+            const bool enemy = i % 2 == 0;
+            const platform::Vector3 at(-9.f + static_cast<float>(i / 2) * 2.f, 0.f, enemy ? 14.f : 10.f);
+            auto& m = *platform::Instantiate(row.monster->gameObject(), at, platform::rotation::identity,
+                                             map.monsterNode.get())
+                           .GetComponent<game::Monster>();
+            if (enemy) map.AddEnemyMonster(m);
+            else map.AddPlayerMonster(m);
+            m.SetConfig(row, enemy ? -1 : i / 2);
+            m.life = m.maxLife = 1 << 30;
+        }
+        set.gameManager->StartGame();
+        platform::HeadlessDriver::Run(engine, 180);  // they meet and fight
+        for (auto _ : state) engine.Step(platform::HeadlessDriver::kFrameTime);
+        int fighting = 0;
+        for (const platform::Ref<game::Monster>& m : map.allPlayerMonster) fighting += m->life < m->maxLife;
+        state.counters["hurt"] = fighting;
+        game::GameSet::Reset();
+        engine.scenes().UnloadAll();
+    }
+    platform::Log::SetEnabled(true);
+}
+BENCHMARK(FrameOfAPartWithTwentyMonstersFighting)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
