@@ -1,0 +1,15 @@
+#pragma once
+// One of the slicer's pointer-input receiver interfaces.
+
+#include "platform/math/Vector.h"
+
+namespace slicing {
+
+/// Receives a pointer position. [Units: screen pixels]
+class IInputEnter {
+public:
+    virtual ~IInputEnter() = default;
+    virtual void OnInputEnter(const platform::Vector3& pos) = 0;
+};
+
+}  // namespace slicing

@@ -1,0 +1,73 @@
+#pragma once
+// A sliceable object: cuts its mesh by a plane and replaces itself by two copies, one half each.
+
+#include <memory>
+#include <vector>
+
+#include "mesh_slicing/slicing/MeshInfo.h"
+#include "platform/core/Behaviour.h"
+#include "platform/math/Plane.h"
+
+namespace platform {
+class MeshCollider;
+class MeshFilter;
+}  // namespace platform
+
+namespace slicing {
+
+/// Needs a MeshFilter whose mesh has a uv, a normal and a tangent for every vertex, and a
+/// MeshCollider, on the same object. Its copies (made by Split) carry the halves and can be
+/// cut again; every later cut keeps the bounds box of the first object's mesh.
+class SplitObject final : public platform::Behaviour {
+public:
+    /// Build a cap over the cut face of both halves.
+    bool fill = true;
+    /// Texture rectangle into which the cap's uvs are mapped.
+    platform::Rect uvRange = platform::Rect::MinMax({0.f, 0.f}, {1.f, 1.f});
+
+    /// The editable copy of the object's mesh in its local space; unset until the first frame
+    /// (or the first UpdateMesh). Copies of the object share the record until they replace it.
+    const std::shared_ptr<MeshInfo>& meshInfo() const { return meshInfo_; }
+    void SetMeshInfo(std::shared_ptr<MeshInfo> info) { meshInfo_ = std::move(info); }
+
+    /// False once the object has been cut, and for a copy during the frame in which a cut
+    /// made it: every ray of a stroke lies in the plane it cuts by, so the stroke's later rays
+    /// (or a second finger's end in the same frame) would only cut slivers off the copies
+    /// along that same plane.
+    bool isCuttable() const;
+
+    /// Cuts by a world-space plane: the positive half takes the vertices on the side the
+    /// normal points to or on the plane. Makes two copies of the object (with a cap: the
+    /// negative half first; without: the positive half first) and destroys this object at the
+    /// end of the frame. Does nothing while the object is not cuttable. Throws std::logic_error when the
+    /// record is unset or a part is missing and std::out_of_range when the record's lists do
+    /// not cover every vertex or index, both before anything changes.
+    void Split(const platform::Plane& plane);
+
+    /// Splits the triangle (up, down0, down1) of `source`, whose vertex `up` is alone on its
+    /// side, along the local plane through `point` with unit `normal`: `top` gets the two cut
+    /// vertices and the triangle at `up`, `bottom` the same two vertices and the two triangles
+    /// of the rest. `newTriangles` maps source vertices to their index in the half that has
+    /// them. pos0 and pos1 receive the cut points on the edges up-down0 and up-down1.
+    static void SplitTriangle(const MeshInfo& source, MeshInfo& top, MeshInfo& bottom, const Vector3& point,
+                              const Vector3& normal, const std::vector<int>& newTriangles, int up, int down0,
+                              int down1, Vector3& pos0, Vector3& pos1);
+
+    /// Combines the records (in order, one sub-mesh) into the mesh the object draws and
+    /// collides with, and takes a new record of it with the bounds box of info[0].
+    /// [Limit: info not empty]
+    void UpdateMesh(const std::vector<std::shared_ptr<MeshInfo>>& info);
+
+    // See Behaviour::Start
+    void Start() override;
+
+private:
+    platform::MeshFilter& RequireFilter() const;
+    platform::MeshCollider& RequireCollider() const;
+
+    std::shared_ptr<MeshInfo> meshInfo_;
+    bool cut_ = false;        // replaced by its halves; destroyed at the end of the frame
+    int madeInFrame_ = -1;    // frame in which UpdateMesh gave this copy its half
+};
+
+}  // namespace slicing
