@@ -36,6 +36,8 @@ public:
     /// Root and nested canvases register while enabled; only root canvases are raycast.
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
+    /// The registered root canvases, in the order they were enabled.
+    std::vector<Canvas*> rootCanvases() const;
 
     // See EngineSystem::OnInput
     void OnInput() override;
@@ -50,7 +52,6 @@ private:
         bool eligibleForClick = false;
     };
 
-    std::vector<Canvas*> rootCanvases() const;
     Pointer* FindPointer(int id);
     void ProcessTouch(const Touch& touch);
     void Press(Pointer& p);

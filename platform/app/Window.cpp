@@ -1,0 +1,112 @@
+#include "platform/app/Window.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "platform/app/SdlEventFeed.h"
+
+namespace platform {
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+bool Named(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+/// The design size halved until it fits 90 % of the desktop's usable area.
+void FitToDesktop(int& width, int& height) {
+    SDL_Rect usable{0, 0, Window::kDesignWidth, Window::kDesignHeight};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    width = Window::kDesignWidth;
+    height = Window::kDesignHeight;
+    while (width > 1 && (height * 10 > usable.h * 9 || width * 10 > usable.w * 9)) {
+        width /= 2;
+        height /= 2;
+    }
+}
+
+}  // namespace
+
+bool Window::HasDisplay() { return Named("DISPLAY") || Named("WAYLAND_DISPLAY"); }
+
+Window::Window(const Settings& settings) : offscreen_(settings.offscreen || !HasDisplay()) {
+    if (offscreen_)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot start SDL video");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    int width = settings.width, height = settings.height;
+    if (width <= 0 || height <= 0) {
+        width = kDesignWidth / 2;
+        height = kDesignHeight / 2;
+        if (!offscreen_) FitToDesktop(width, height);
+    }
+    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_OPENGL | (offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN));
+    if (!window_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        Fail("cannot open a " + std::to_string(width) + "x" + std::to_string(height) + " window");
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        Fail("cannot make an OpenGL 3.3 core context");
+    }
+    // Vertical sync where the display has it; the frame pacing does the rest.
+    SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int Window::width() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return w;
+}
+
+int Window::height() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return h;
+}
+
+bool Window::ProcessEvents(Input& input) {
+    int pointsWide = 0, pointsHigh = 0;
+    SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+    const SdlEventFeed feed({std::max(pointsWide, 1), std::max(pointsHigh, 1)},
+                            {std::max(width(), 1), std::max(height(), 1)});
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) open = false;
+        if (event.type == SDL_WINDOWEVENT) {
+            const Uint8 what = event.window.event;
+            if (what == SDL_WINDOWEVENT_CLOSE) open = false;
+            if ((what == SDL_WINDOWEVENT_FOCUS_GAINED || what == SDL_WINDOWEVENT_FOCUS_LOST) && onFocusChanged)
+                onFocusChanged(what == SDL_WINDOWEVENT_FOCUS_GAINED);
+        }
+        feed.Feed(event, input);
+    }
+    return open;
+}
+
+void Window::Present() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <SDL.h>
+
+namespace platform {
+
+class Input;
+
+/// The program's SDL window with an OpenGL 3.3 core context, current on the calling thread
+/// for the window's life. Without a display (no DISPLAY or WAYLAND_DISPLAY) it is made by
+/// SDL's offscreen driver: nothing shows, but drawing and reading back work the same.
+class Window {
+public:
+    /// The portrait screen the game is designed for; a window shows it scaled down by halves
+    /// until it fits the desktop. [Units: px]
+    static constexpr int kDesignWidth = 1080;
+    static constexpr int kDesignHeight = 1920;
+
+    struct Settings {
+        std::string title = "Game";
+        /// Size of the drawable area; 0 x 0 picks the design size fitted to the desktop (half of
+        /// it offscreen). [Units: px]
+        int width = 0, height = 0;
+        /// Offscreen even with a display.
+        bool offscreen = false;
+    };
+
+    /// Throws std::runtime_error (with SDL's reason) when SDL, the window or the GL context
+    /// cannot be made.
+    explicit Window(const Settings& settings);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// A display server is named in the environment.
+    static bool HasDisplay();
+
+    bool offscreen() const { return offscreen_; }
+    /// Size of the drawable area. [Units: px]
+    int width() const;
+    int height() const;
+
+    /// Called with true when the window gains the keyboard focus and false when it loses it.
+    std::function<void(bool focused)> onFocusChanged;
+
+    /// Hands the pending events to `input` and the focus callback; false once the window was
+    /// asked to close.
+    bool ProcessEvents(Input& input);
+    /// Shows the drawn frame.
+    void Present();
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    bool offscreen_ = false;
+};
+
+}  // namespace platform
