@@ -125,3 +125,11 @@ int main(int argc, char** argv) {
     WaitForTheSdk();
     return status;
 }
+
+// Read by the leak sanitizer at start, in sanitizer builds. The JVM keeps its allocations
+// until the process ends, and the SDK still holds the demo's listener proxies at exit, each
+// with its share of a C++ object that only the JVM's cleaner would give back.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\nleak:libjli.so\nleak:libjava.so\nleak:libzip.so\nleak:libz.so\n"
+           "leak:platform::JavaProxy::JavaInstance\n";
+}
