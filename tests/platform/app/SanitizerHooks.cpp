@@ -1,8 +1,7 @@
-// The sanitizers' own hooks, read at start whatever the environment says.
+// Keeps the leak checker's view of the GL driver whole.
 
-// SDL, the GL dispatch and Mesa's software rasteriser keep process-wide allocations (driver
-// tables, compiled shaders, thread pools) until exit; they are not ours to free.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libSDL2\nleak:libGLX\nleak:libEGL\nleak:libGLdispatch\nleak:libglapi\nleak:swrast_dri\n"
-           "leak:libgallium\nleak:libLLVM\nleak:libdbus\nleak:libX11\nleak:libdrm\n";
-}
+// Mesa's driver library is unloaded when the GL display closes, while memory it allocated is
+// still referenced only from the driver's own globals; once those are unmapped the leak checker
+// reports that memory as leaked, from "<unknown module>", which no suppression can name. Test
+// programs therefore keep every library loaded until exit.
+extern "C" int dlclose(void*) { return 0; }
