@@ -59,7 +59,8 @@ constexpr platform::Vector2 kAdvertCentre{540.f, 170.f};
 constexpr platform::Vector2 kAdvertSize{1040.f, 300.f};
 
 platform::RectTransform& TopLeftRect(const std::string& name, platform::Transform& parent,
-                                     const platform::Vector2& centreFromTopLeft, const platform::Vector2& size) {
+                                     const platform::Vector2& centreFromTopLeft,
+                                     const platform::Vector2& size) {
     platform::RectTransform& rect = platform::RectTransform::Create(name, &parent);
     rect.SetAnchors({0.f, 1.f}, {0.f, 1.f});
     rect.SetSizeDelta(size);
@@ -87,7 +88,8 @@ SdkDemoScene SdkDemoScene::Build() {
     ZanroSDKDemo& demo = canvasRect.gameObject().AddComponent<ZanroSDKDemo>();
     scene.demo = &demo;
 
-    platform::RectTransform& advert = TopLeftRect("native advert area", canvasRect.transform(), kAdvertCentre, kAdvertSize);
+    platform::RectTransform& advert =
+        TopLeftRect("native advert area", canvasRect.transform(), kAdvertCentre, kAdvertSize);
     platform::Image& nativeImage = advert.gameObject().AddComponent<platform::Image>();
     nativeImage.color = {0.85f, 0.85f, 0.85f, 1.f};
     nativeImage.raycastTarget = false;

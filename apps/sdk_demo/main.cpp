@@ -91,8 +91,9 @@ bool PressAll(platform::Engine& engine, const sdk_demo::SdkDemoScene& scene) {
     WaitForTheSdk();
     platform::HeadlessDriver::Run(engine, kFramesBetweenPointerEvents);
     const int pressed = static_cast<int>(scene.buttons.size());
-    platform::Log::Info(std::to_string(*scene.clicks) + " of " + std::to_string(pressed) + " presses reached their handlers",
-                        kContext);
+    platform::Log::Info(
+        std::to_string(*scene.clicks) + " of " + std::to_string(pressed) + " presses reached their handlers",
+        kContext);
     return *scene.clicks == pressed;
 }
 

@@ -12,12 +12,13 @@ namespace {
 constexpr std::string_view kScheme = "file://";
 constexpr std::string_view kPackagedFolder = "/zrg_sdk/";
 constexpr std::string_view kReadingLine =
-    "ZRGFileTools.WebRequestFile: reading a file packaged with the application through a blocking request until it "
+    "ZRGFileTools.WebRequestFile: reading a file packaged with the application through a blocking request "
+    "until it "
     "reports done: ";
 
 bool KeepsItsMeaning(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~' || c == '/';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~' || c == '/';
 }
 
 std::string PercentEncoded(std::string_view path) {
@@ -38,8 +39,8 @@ std::string PercentEncoded(std::string_view path) {
 }  // namespace
 
 std::string ZRGFileTools::GetFileURL(std::string_view fileName) {
-    const std::string path =
-        platform::DataFolders::ApplicationDataFolder().string() + std::string(kPackagedFolder) + std::string(fileName);
+    const std::string path = platform::DataFolders::ApplicationDataFolder().string() +
+                             std::string(kPackagedFolder) + std::string(fileName);
     return std::string(kScheme) + PercentEncoded(path);
 }
 

@@ -48,7 +48,8 @@ PrefValue Narrowed(const platform::PlistValue& value) {
 }  // namespace
 
 PrefPairs ZRGLoadPlistConfig::GetZanroConfig(std::string_view _configFile, std::string_view region) {
-    for (const auto& [argument, name] : {std::pair{"region", region}, std::pair{"_configFile", _configFile}}) {
+    for (const auto& [argument, name] :
+         {std::pair{"region", region}, std::pair{"_configFile", _configFile}}) {
         if (!IsPlainName(name)) {
             platform::Log::Error("plist configuration " + std::string(argument) + " \"" + std::string(name) +
                                      "\" is not a plain name (no '/', '\\' or \"..\"); nothing loaded",

@@ -26,7 +26,8 @@ const PathParts& Parts() {
 
 PrefPairs ZRGLoadPropertiesConfig::GetZanroConfig(AppChannel _appChannel) {
     const PathParts& parts = Parts();
-    const std::string& channel = _appChannel == AppChannel::GooglePlay ? parts.googlePlay : parts.otherChannels;
+    const std::string& channel =
+        _appChannel == AppChannel::GooglePlay ? parts.googlePlay : parts.otherChannels;
     return GetAllFromProperties(parts.folder + channel + parts.platformFolder + parts.fileName);
 }
 

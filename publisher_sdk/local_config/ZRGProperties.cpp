@@ -24,7 +24,8 @@ std::string Trimmed(std::string_view text) {
 std::optional<ZRGProperties::Table> ZRGProperties::Load(const std::filesystem::path& file) {
     const platform::FileAccess::ReadResult read = platform::FileAccess::ReadText(file);
     if (!read.text) {
-        if (read.failure != platform::FileAccess::Failure::Missing) platform::Log::Warning(read.error, kLogContext);
+        if (read.failure != platform::FileAccess::Failure::Missing)
+            platform::Log::Warning(read.error, kLogContext);
         return std::nullopt;
     }
     Table table;
@@ -41,8 +42,8 @@ std::optional<ZRGProperties::Table> ZRGProperties::Load(const std::filesystem::p
         } else if (line.find('=', equals + 1) == std::string_view::npos) {
             table[Trimmed(line.substr(0, equals))] = Trimmed(line.substr(equals + 1));
         } else {
-            platform::Log::Warning("properties file " + file.string() + " line " + std::to_string(lineNumber + 1) +
-                                       ": more than one '=', line ignored",
+            platform::Log::Warning("properties file " + file.string() + " line " +
+                                       std::to_string(lineNumber + 1) + ": more than one '=', line ignored",
                                    kLogContext);
         }
     }

@@ -44,8 +44,8 @@ TEST(ZanroSDKDemoStartTest, TheFirstFrameStartsTheSdkAndRegistersEveryListener) 
     platform::GameObject::Create("demo").AddComponent<ZanroSDKDemo>();
     platform::CaptureSink sink;
     ctx.Step();
-    EXPECT_THAT(standin.Calls(), IsSupersetOf({"setUserSource(<ZanroUserSourceListener>)", "init(<ZanroInitFocusListener>)",
-                                               "setLogEnable(true)",
+    EXPECT_THAT(standin.Calls(), IsSupersetOf({"setUserSource(<ZanroUserSourceListener>)",
+                                               "init(<ZanroInitFocusListener>)", "setLogEnable(true)",
                                                "setFunctionSwitchKeys(\"Function_vorn,Function_talp\", "
                                                "<ZanroFunctionKeysSwitchListener>)"}));
     standin.AwaitAnswers();
@@ -101,8 +101,10 @@ TEST_F(ZanroSDKDemoTest, ReadinessIsAskedAndItsAnswerWritten) {
         demo.OnButton_IsReadyIV();
         const std::string rv = ready ? "True" : "False";
         const std::string iv = ready ? "False" : "True";
-        EXPECT_THAT(Lines(), ElementsAre("OnButton_IsReadyRV: asking the SDK now.", "rewarded video is ready:   " + rv,
-                                         "OnButton_IsReadyIV: asking the SDK now.", "interstitial advert ready: " + iv));
+        EXPECT_THAT(
+            Lines(),
+            ElementsAre("OnButton_IsReadyRV: asking the SDK now.", "rewarded video is ready:   " + rv,
+                        "OnButton_IsReadyIV: asking the SDK now.", "interstitial advert ready: " + iv));
     }
 }
 
@@ -121,16 +123,18 @@ TEST_F(ZanroSDKDemoTest, EventsChannelAndTheListenersOfTheSdksOwnThreads) {
     demo.OnButton_GetChannel();
     demo.OnButton_CommonCallback();
     demo.OnButton_UserSource();
-    EXPECT_THAT(standin.Calls(),
-                IsSupersetOf({"onEvent(\"demo_evt_1\")", "onEvent(\"demo_evt_2\", \"level\", \"level_1\")",
-                              "onEvent(\"demo_evt_3\", \"item_id\", \"sword_001\", \"channel\", \"demo_shop\")",
-                              "onEvent(\"demo_evt_4\", {\"demo_map\"=\"demo_map\"})"}));
+    EXPECT_THAT(
+        standin.Calls(),
+        IsSupersetOf({"onEvent(\"demo_evt_1\")", "onEvent(\"demo_evt_2\", \"level\", \"level_1\")",
+                      "onEvent(\"demo_evt_3\", \"item_id\", \"sword_001\", \"channel\", \"demo_shop\")",
+                      "onEvent(\"demo_evt_4\", {\"demo_map\"=\"demo_map\"})"}));
     standin.Call("reportCommon", {990002, "no values"});
     standin.Call("reportUserSource", {false, "campaign_x", "spring"});
     standin.AwaitAnswers();
-    EXPECT_THAT(Lines(), IsSupersetOf({"channel = GooglePlay",
-                                       "CommonCallback: code is FirebaseOnlineParamGet_Failed, msg is no values",
-                                       "isOrganic False campaign_x", "user of a campaign"}));
+    EXPECT_THAT(Lines(),
+                IsSupersetOf({"channel = GooglePlay",
+                              "CommonCallback: code is FirebaseOnlineParamGet_Failed, msg is no values",
+                              "isOrganic False campaign_x", "user of a campaign"}));
 }
 
 TEST_F(ZanroSDKDemoTest, TheNativeAdvertIsShownOverTheNativeImage) {

@@ -28,9 +28,12 @@ public:
         platform::testing_support::TemporaryFolder::WriteBytes(file, bytes);
         return file;
     }
-    static void Remove(const std::filesystem::path& relativePath) { std::filesystem::remove(Path() / relativePath); }
+    static void Remove(const std::filesystem::path& relativePath) {
+        std::filesystem::remove(Path() / relativePath);
+    }
 };
 
-inline ::testing::Environment* const applicationFolder = ::testing::AddGlobalTestEnvironment(new ApplicationFolder);
+inline ::testing::Environment* const applicationFolder =
+    ::testing::AddGlobalTestEnvironment(new ApplicationFolder);
 
 }  // namespace zrg::testing_support

@@ -14,7 +14,8 @@ using testing_support::ApplicationFolder;
 TEST(ZRGFileToolsTest, TheUrlNamesTheFileInThePackagedFolderWithReservedCharactersEncoded) {
     const std::string folder = platform::DataFolders::ApplicationDataFolder().string();
     EXPECT_EQ(ZRGFileTools::GetFileURL("levels.json"), "file://" + folder + "/zrg_sdk/levels.json");
-    EXPECT_EQ(ZRGFileTools::GetFileURL("a b?c#d%e.txt"), "file://" + folder + "/zrg_sdk/a%20b%3Fc%23d%25e.txt");
+    EXPECT_EQ(ZRGFileTools::GetFileURL("a b?c#d%e.txt"),
+              "file://" + folder + "/zrg_sdk/a%20b%3Fc%23d%25e.txt");
 }
 
 TEST(ZRGFileToolsTest, APackagedFileIsReadWholeAfterAnAlwaysWrittenErrorLine) {

@@ -14,20 +14,21 @@ namespace zrg {
 namespace {
 
 using platform::LogLevel;
-using testing_support::ApplicationFolder;
 using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testing_support::ApplicationFolder;
 
 constexpr const char* kGooglePlayFile = "zrg_conf/gp/settings/zanro.props";
 constexpr const char* kOtherChannelsFile = "zrg_conf/cn/settings/zanro.props";
 
 using S = StaticStringsKey;
 const std::array<std::string*, 22> kSlots{
-    &S::ConfigValue1,  &S::ConfigValue2,  &S::ConfigValue3,  &S::ConfigValue4,  &S::ConfigValue5,  &S::ConfigValue6,
-    &S::ConfigValue7,  &S::ConfigValue8,  &S::ConfigValue9,  &S::ConfigValue10, &S::ConfigValue11, &S::ConfigValue12,
-    &S::ConfigValue13, &S::ConfigValue14, &S::ConfigValue15, &S::ConfigValue16, &S::ConfigValue17, &S::ConfigValue18,
-    &S::ConfigValue19, &S::ConfigValue20, &S::ConfigValue21, &S::ConfigValue22};
+    &S::ConfigValue1,  &S::ConfigValue2,  &S::ConfigValue3,  &S::ConfigValue4,  &S::ConfigValue5,
+    &S::ConfigValue6,  &S::ConfigValue7,  &S::ConfigValue8,  &S::ConfigValue9,  &S::ConfigValue10,
+    &S::ConfigValue11, &S::ConfigValue12, &S::ConfigValue13, &S::ConfigValue14, &S::ConfigValue15,
+    &S::ConfigValue16, &S::ConfigValue17, &S::ConfigValue18, &S::ConfigValue19, &S::ConfigValue20,
+    &S::ConfigValue21, &S::ConfigValue22};
 
 std::vector<std::string> SlotValues() {
     std::vector<std::string> values;
@@ -54,7 +55,8 @@ protected:
 TEST_F(ZRGLoadConfigTest, GooglePlayHasItsOwnFileAndEveryOtherChannelSharesOne) {
     ApplicationFolder::Write(kGooglePlayFile, "channel=play\n");
     ApplicationFolder::Write(kOtherChannelsFile, "channel=direct\n");
-    EXPECT_THAT(Keys(ZRGLoadPropertiesConfig::GetZanroConfig(AppChannel::GooglePlay)), ElementsAre("channel=play"));
+    EXPECT_THAT(Keys(ZRGLoadPropertiesConfig::GetZanroConfig(AppChannel::GooglePlay)),
+                ElementsAre("channel=play"));
     for (AppChannel other : {AppChannel::None, AppChannel::GW002, AppChannel::AppStore_GB, AppChannel::PJ000,
                              AppChannel::AndroidRoot})
         EXPECT_THAT(Keys(ZRGLoadPropertiesConfig::GetZanroConfig(other)), ElementsAre("channel=direct"));
@@ -73,15 +75,16 @@ TEST_F(ZRGLoadConfigTest, LoadingLogsTheFullAndRelativePath) {
 }
 
 TEST_F(ZRGLoadConfigTest, EveryKeyNameFillsItsSlotInAnyLetterCase) {
-    ApplicationFolder::Write(kOtherChannelsFile,
-                             "APP_NAME=1\npackage_name=2\nUm_App_Key=3\nchannel=4\nga_key=5\nga_secretkey=6\n"
-                             "tenjin_api_key=7\nadmob_id=8\nad_appid=9\nad_appkey=10\nad_interstital_id=11\n"
-                             "ad_reward_id=12\nad_splash_id=13\nad_templete_natvie_id=14\nad_banner_id=15\n"
-                             "ad_native_banner_id=16\nad_native_splash_id=17\nzra_age=18\nzra_theme=19\n"
-                             "zra_url_privacy=20\nzra_url_agreement=21\nzra_url_moregame=22\nunknown_key=x\n");
+    ApplicationFolder::Write(
+        kOtherChannelsFile,
+        "APP_NAME=1\npackage_name=2\nUm_App_Key=3\nchannel=4\nga_key=5\nga_secretkey=6\n"
+        "tenjin_api_key=7\nadmob_id=8\nad_appid=9\nad_appkey=10\nad_interstital_id=11\n"
+        "ad_reward_id=12\nad_splash_id=13\nad_templete_natvie_id=14\nad_banner_id=15\n"
+        "ad_native_banner_id=16\nad_native_splash_id=17\nzra_age=18\nzra_theme=19\n"
+        "zra_url_privacy=20\nzra_url_agreement=21\nzra_url_moregame=22\nunknown_key=x\n");
     ZRGLoadConfig::LoadSDKConfig();
-    EXPECT_THAT(SlotValues(), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14",
-                                          "15", "16", "17", "18", "19", "20", "21", "22"));
+    EXPECT_THAT(SlotValues(), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13",
+                                          "14", "15", "16", "17", "18", "19", "20", "21", "22"));
 
     // The look-up takes the file's letter case and finds keys no slot knows.
     EXPECT_EQ(ZRGLoadConfig::GetConfigByKey("APP_NAME", AppChannel::GW002), "1");
@@ -92,10 +95,12 @@ TEST_F(ZRGLoadConfigTest, EveryKeyNameFillsItsSlotInAnyLetterCase) {
 
 TEST_F(ZRGLoadConfigTest, BothNativeAdvertIdsFillOneSlotAndTheLaterPairWins) {
     // Pairs come in ordinal key order: upper case before lower case.
-    ApplicationFolder::Write(kOtherChannelsFile, "ad_templete_natvie_id=template\nad_render_native_id=render\n");
+    ApplicationFolder::Write(kOtherChannelsFile,
+                             "ad_templete_natvie_id=template\nad_render_native_id=render\n");
     ZRGLoadConfig::LoadSDKConfig();
     EXPECT_EQ(S::ConfigValue14, "template");
-    ApplicationFolder::Write(kOtherChannelsFile, "AD_TEMPLETE_NATVIE_ID=template\nad_render_native_id=render\n");
+    ApplicationFolder::Write(kOtherChannelsFile,
+                             "AD_TEMPLETE_NATVIE_ID=template\nad_render_native_id=render\n");
     ZRGLoadConfig::LoadSDKConfig();
     EXPECT_EQ(S::ConfigValue14, "render");
     EXPECT_EQ(S::ConfigValue15, "");

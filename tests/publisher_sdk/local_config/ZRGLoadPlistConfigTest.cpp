@@ -12,22 +12,24 @@ namespace zrg {
 namespace {
 
 using platform::LogLevel;
-using testing_support::ApplicationFolder;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using testing_support::ApplicationFolder;
 
 std::string Plist(const std::string& body) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
            "<plist version=\"1.0\">" +
            body + "</plist>\n";
 }
 
 TEST(ZRGLoadPlistConfigTest, EntriesComeInFileOrderWithRealsNarrowedToFloat) {
-    ApplicationFolder::Write("zrg_ios/us/ZanroConfig.plist",
-                             Plist("<dict><key>ratio</key><real>0.1</real><key>count</key><integer>42</integer>"
-                                   "<key>name</key><string>Box</string><key>on</key><true/></dict>"));
+    ApplicationFolder::Write(
+        "zrg_ios/us/ZanroConfig.plist",
+        Plist("<dict><key>ratio</key><real>0.1</real><key>count</key><integer>42</integer>"
+              "<key>name</key><string>Box</string><key>on</key><true/></dict>"));
     const PrefPairs pairs = ZRGLoadPlistConfig::GetZanroConfig("ZanroConfig", "us");
     ASSERT_EQ(pairs.size(), 4u);
     EXPECT_EQ(pairs[0].Key, "ratio");
@@ -56,10 +58,12 @@ TEST(ZRGLoadPlistConfigTest, RegionAndFileNameMustNameOneFolderEntry) {
     const struct {
         const char* file;
         const char* region;
-    } refused[] = {{"Secret", ".."}, {"../Secret", "us"}, {"Ok", "us/../us"}, {"..\\Secret", "us"}, {"Ok", "u..s"}};
+    } refused[] = {
+        {"Secret", ".."}, {"../Secret", "us"}, {"Ok", "us/../us"}, {"..\\Secret", "us"}, {"Ok", "u..s"}};
     for (const auto& c : refused) {
         platform::CaptureSink sink;
-        EXPECT_THAT(ZRGLoadPlistConfig::GetZanroConfig(c.file, c.region), IsEmpty()) << c.file << " " << c.region;
+        EXPECT_THAT(ZRGLoadPlistConfig::GetZanroConfig(c.file, c.region), IsEmpty())
+            << c.file << " " << c.region;
         EXPECT_EQ(sink.Count(LogLevel::Error, "not a plain name"), 1);
     }
     EXPECT_EQ(ZRGLoadPlistConfig::GetZanroConfig("Ok", "us").size(), 1u);

@@ -9,10 +9,10 @@ namespace zrg {
 namespace {
 
 using platform::LogLevel;
-using testing_support::ApplicationFolder;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Pair;
+using testing_support::ApplicationFolder;
 
 std::optional<ZRGProperties::Table> LoadText(std::string_view text) {
     return ZRGProperties::Load(ApplicationFolder::Write("properties/lines.props", text));

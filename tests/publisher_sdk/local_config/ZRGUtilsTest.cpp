@@ -74,7 +74,8 @@ TEST(ZRGUtilsTest, AStoredTextThatIsNoDateIsKeptAndRaisesAFormatFailure) {
             ZRGUtils::GetDateTimeFromPrefs("bad_date");
             ADD_FAILURE() << text << " was read as a date";
         } catch (const std::invalid_argument& failure) {
-            EXPECT_NE(std::string(failure.what()).find("Zanro_bad_date"), std::string::npos) << failure.what();
+            EXPECT_NE(std::string(failure.what()).find("Zanro_bad_date"), std::string::npos)
+                << failure.what();
         }
     }
 }
@@ -86,13 +87,13 @@ TEST(ZRGUtilsTest, NumbersAreEqualStrictlyInsideTheTolerance) {
         float a, b;
         bool equal;
     } floats[] = {{0.1f, 0.1000005f, true}, {0.1f, 0.1000011f, false}, {0.1000005f, 0.1f, true},
-                  {1.f, 1.f, true},         {nanF, nanF, false},        {0.f, nanF, false}};
+                  {1.f, 1.f, true},         {nanF, nanF, false},       {0.f, nanF, false}};
     for (const auto& c : floats) EXPECT_EQ(ZRGUtils::FloatEqual(c.a, c.b), c.equal) << c.a << " " << c.b;
 
     const struct {
         double a, b;
         bool equal;
-    } doubles[] = {{0.0, 0.000001, false}, {0.000001, 0.0, false}, {1.0, 1.0000005, true},
+    } doubles[] = {{0.0, 0.000001, false},  {0.000001, 0.0, false}, {1.0, 1.0000005, true},
                    {0.0, 0.00000099, true}, {nanD, 1.0, false},     {nanD, nanD, false}};
     for (const auto& c : doubles) EXPECT_EQ(ZRGUtils::equalDouble(c.a, c.b), c.equal) << c.a << " " << c.b;
 }
