@@ -122,3 +122,9 @@ int main(int argc, char** argv) {
     if (platform::JavaVm::IsRunning()) WaitForTheSdk();
     return status;
 }
+
+// Read by the leak sanitizer at start: the JVM keeps its allocations until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\nleak:libjli.so\nleak:libjava.so\nleak:libzip.so\nleak:libz.so\n"
+           "leak:platform::JavaProxy::JavaInstance\n";
+}

@@ -53,8 +53,9 @@ TEST_F(Fights, MonstersWalkOverTheMeshToTheirTargetFightAndTheLoserDies) {
     ctx.StepSeconds(1.0);
     EXPECT_LT(Distance(enemy, mine), start - 2.f) << "both walk";
     EXPECT_NEAR(mine.transform().position().y, 0.f, 0.3f) << "on the ground";
-    ctx.StepSeconds(12.0);
-    // Equal monsters: the player's side deals double and wins.
+    for (int i = 0; i < 120 && !enemy.isDie; ++i) ctx.StepSeconds(0.1);
+    // Equal monsters: the player's side deals double and wins. (The survivor leaves the field
+    // for its box when the player reaches the next part, 2 s later.)
     EXPECT_TRUE(enemy.isDie);
     EXPECT_FALSE(mine.isDie);
     EXPECT_LT(mine.life, mine.maxLife);
