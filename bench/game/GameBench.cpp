@@ -40,31 +40,53 @@ const std::filesystem::path& DataFolder() {
     return folder;
 }
 
-void StartUpToTheMainPage(benchmark::State& state) {
-    StartJvm();
+/// One start of the game from a fresh engine and a fresh hub to its first frame, which shows
+/// the main page over the first map.
+void StartOnce(benchmark::State& state) {
+    platform::Engine engine;
+    game::GameSet::Reset();
+    engine.scenes().LoadScene(game::GameScene::kName);
+    platform::HeadlessDriver::Run(engine, 1);
+    benchmark::DoNotOptimize(game::GameSet::instance().gameManager->nowMap.get());
+    state.PauseTiming();
+    game::GameSet::Reset();
+    engine.scenes().UnloadAll();
+    state.ResumeTiming();
+}
+
+void PrepareStartUp() {
     platform::Log::SetEnabled(false);
     platform::DataFolders::SetPersistentDataFolder(DataFolder());
     game::GameScene::Register();
-    for (auto _ : state) {
-        platform::Engine engine;
-        game::GameSet::Reset();
-        engine.scenes().LoadScene(game::GameScene::kName);
-        platform::HeadlessDriver::Run(engine, 1);
-        benchmark::DoNotOptimize(game::GameSet::instance().gameManager->nowMap.get());
-        state.PauseTiming();
-        game::GameSet::Reset();
-        engine.scenes().UnloadAll();
-        state.ResumeTiming();
+}
+
+/// The process's first start: the JVM starts too (it can start once per process, so this
+/// runs once and only as the program's first benchmark).
+void FirstStartUpWithTheJvm(benchmark::State& state) {
+    if (platform::JavaVm::IsRunning()) {
+        state.SkipWithError("the JVM already runs: run this benchmark first");
+        return;
     }
+    PrepareStartUp();
+    for (auto _ : state) {
+        StartJvm();
+        StartOnce(state);
+    }
+    platform::Log::SetEnabled(true);
+}
+BENCHMARK(FirstStartUpWithTheJvm)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void StartUpToTheMainPage(benchmark::State& state) {
+    StartJvm();
+    PrepareStartUp();
+    for (auto _ : state) StartOnce(state);
     platform::Log::SetEnabled(true);
 }
 BENCHMARK(StartUpToTheMainPage)->Unit(benchmark::kMillisecond);
 
 void FrameOfAPartWithTwentyMonstersFighting(benchmark::State& state) {
     StartJvm();
-    platform::Log::SetEnabled(false);
-    platform::DataFolders::SetPersistentDataFolder(DataFolder());
-    game::GameScene::Register();
+    PrepareStartUp();
     {
         platform::Engine engine;
         game::GameSet::Reset();
