@@ -1,0 +1,45 @@
+#include "game/screens/MainPageUI.h"
+
+#include <string>
+
+#include "game/screens/MonsterBarUI.h"
+#include "game/screens/ScreenAudio.h"
+#include "game/world/GameManager.h"
+#include "game/world/GameSet.h"
+#include "game/world/GameTexts.h"
+#include "game/world/Matter.h"
+#include "game/world/UserData.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+void MainPageUI::ShowUI() {
+    UI::ShowUI();
+    GameSet& set = GameSet::instance();
+    set.gameManager->monsterBarUI->SetUIState(true);
+    levelLab->text = texts::levelCaptionPrefix + std::to_string(set.userData->levelIndex + 1);
+}
+
+void MainPageUI::StartGameClick() {
+    ScreenAudio::Play(&Matter::BtnAudio);
+    GameSet::instance().gameManager->StartGame();
+}
+
+void MainPageUI::OpenSettingClick() {
+    ScreenAudio::Play(&Matter::BtnAudio);
+    GameSet::instance().gameManager->settingUI->ShowUI();
+}
+
+void MainPageUI::ReturnToMainPage() {
+    GameManager& manager = *GameSet::instance().gameManager;
+    manager.HideAllUI();
+    manager.mainPageUI->ShowUI();
+    manager.SetMapState();
+}
+
+void MainPageUI::VisitRefs(platform::RefVisitor& v) {
+    UI::VisitRefs(v);
+    v(levelLab);
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/screens/UI.h"
+
+namespace platform {
+class Text;
+}
+
+namespace game {
+
+/// The main page: the level caption, the box bar in edit mode, the start and settings
+/// buttons.
+class MainPageUI final : public UI {
+public:
+    /// The level caption (levelCaptionPrefix and the level number).
+    platform::Ref<platform::Text> levelLab;
+
+    using UI::ShowUI;
+    // See UI::ShowUI: also rebuilds the box bar in edit mode and writes the caption.
+    void ShowUI() override;
+
+    /// The start button: the click, then the level starts.
+    void StartGameClick();
+    /// The settings button: the click, then the settings popup over this page.
+    void OpenSettingClick();
+
+    /// Back from a level or a level change: every screen hidden, the main page shown (with
+    /// the box bar) and then the current level's map rebuilt.
+    static void ReturnToMainPage();
+
+    // See Component
+    void VisitRefs(platform::RefVisitor& v) override;
+};
+
+}  // namespace game
