@@ -23,7 +23,7 @@ public:
     /// Opens a window (offscreen without a display) sized to the desktop, sets the screen
     /// resolution from it, plays the engine's sound on the audio device (unless the engine's
     /// audio already has a backend) and steps the engine with real frame times, paced at
-    /// Time::targetFrameRate() (as fast as vertical sync allows when it is not positive),
+    /// Time::targetFrameRate() (as fast as it can when that is not positive),
     /// until the window closes. `onFocusChanged` hears the window's focus changes.
     /// Throws std::runtime_error when the window or its GL context cannot be made.
     static void RunWindowed(Engine& engine, const std::string& title,

@@ -1,6 +1,7 @@
 #include "platform/app/MeshPass.h"
 
 #include <algorithm>
+#include <glm/matrix.hpp>
 
 #include "platform/app/RunningComponents.h"
 #include "platform/math/Vector.h"
@@ -77,9 +78,8 @@ void MeshPass::Draw(Engine& engine, const Matrix4x4& view, const Matrix4x4& proj
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     // Meshes wind their front faces clockwise in this left-handed space, and the projection
-    // keeps the handedness on screen.
+    // keeps the handedness on screen (see DrawSubMesh for mirrored objects).
     glEnable(GL_CULL_FACE);
-    glFrontFace(GL_CW);
     glCullFace(GL_BACK);
 
     transparent_.clear();
@@ -126,7 +126,10 @@ void MeshPass::Fill(const MeshRenderer& renderer) {
 void MeshPass::DrawSubMesh(const MeshRenderer& renderer, int subMesh) {
     const auto& tris = MeshOf(renderer)->GetTriangles(subMesh);
     indices_.assign(tris.begin(), tris.end());
-    shader_.Set("model", renderer.transform().localToWorldMatrix());
+    const Matrix4x4 model = renderer.transform().localToWorldMatrix();
+    // A mirroring scale turns the winding of every face.
+    glFrontFace(glm::determinant(glm::mat3(model)) < 0.f ? GL_CCW : GL_CW);
+    shader_.Set("model", model);
     shader_.Set("color", ColorOf(renderer, subMesh));
     stream_.DrawIndexed(GL_TRIANGLES, vertices_, indices_);
 }

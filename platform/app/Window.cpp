@@ -65,8 +65,9 @@ Window::Window(const Settings& settings) : offscreen_(settings.offscreen || !Has
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         Fail("cannot make an OpenGL 3.3 core context");
     }
-    // Vertical sync where the display has it; the frame pacing does the rest.
-    SDL_GL_SetSwapInterval(1);
+    // The frame pacing sets the rate; waiting for vertical sync as well would halve it
+    // whenever a frame ends just after a refresh.
+    SDL_GL_SetSwapInterval(0);
 }
 
 Window::~Window() {

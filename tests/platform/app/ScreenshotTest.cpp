@@ -294,6 +294,15 @@ TEST_F(ScreenshotTest, HiddenObjectsAndEmptiedFillsAreNotDrawn) {
     EXPECT_EQ(shot->CountOtherThan(background, 300, 25, 500, 75), 0);
 }
 
+TEST_F(ScreenshotTest, MirroredObjectsStillShowTheirFront) {
+    cube_->transform().SetLocalScale({-1.f, 1.f, 1.f});
+    const auto shot = Shoot();
+    ASSERT_TRUE(shot->loaded());
+    const Vector2 centre = ScreenOf({0.f, 0.f, -0.6f});
+    EXPECT_RGB_NEAR(shot->At(static_cast<int>(centre.x), static_cast<int>(centre.y)), ToRgb(Lit(kRed, -axis::forward)),
+                    6);
+}
+
 TEST(HeadlessRunTest, WritesEveryNthFrameAndReportsEachFrame) {
     SceneTestContext ctx;
     const std::filesystem::path folder = std::filesystem::temp_directory_path() /
