@@ -1,5 +1,5 @@
 #pragma once
-// Buckets vertex positions into cubes a little larger than a merge range, so that the vertex
+// Buckets vertex positions into cubes a few times larger than a merge range, so that the vertex
 // merge compares a vertex only with those near enough to match.
 
 #include <cstdint>
@@ -10,23 +10,24 @@
 
 namespace slicing {
 
-/// Positions in cells of edge >= the range: two positions closer than the range lie in the
-/// same or neighbouring cells. Positions that are not finite are left out (they match nothing).
+/// Positions in cells of kCellsPerRange ranges: a position closer than the range to another
+/// lies in the same cell or in a neighbour across a face, edge or corner that it is within the
+/// range of. Positions that are not finite are left out (they match nothing).
 class VertexGrid {
 public:
     /// [Limit: squaredRange > 0]
     VertexGrid(const std::vector<platform::Vector3>& positions, float squaredRange);
 
-    /// Calls `visit(index)` for every indexed position in the 27 cells around `p`, each cell's
-    /// indices in increasing order.
+    /// Calls `visit(index)` for every indexed position in the cells that may hold positions
+    /// within the range of `p`, each cell's indices in increasing order.
     template <class Visit>
     void ForEachNear(const platform::Vector3& p, Visit&& visit) const {
         if (!IsFinite(p)) return;
-        const Cell c = CellOf(p);
-        for (std::int64_t dx = -1; dx <= 1; ++dx)
-            for (std::int64_t dy = -1; dy <= 1; ++dy)
-                for (std::int64_t dz = -1; dz <= 1; ++dz) {
-                    const auto found = cells_.find(Cell{c.x + dx, c.y + dy, c.z + dz});
+        Reach rx = ReachOf(p.x), ry = ReachOf(p.y), rz = ReachOf(p.z);
+        for (std::int64_t dx = rx.low; dx <= rx.high; ++dx)
+            for (std::int64_t dy = ry.low; dy <= ry.high; ++dy)
+                for (std::int64_t dz = rz.low; dz <= rz.high; ++dz) {
+                    const auto found = cells_.find(Cell{rx.cell + dx, ry.cell + dy, rz.cell + dz});
                     if (found == cells_.end()) continue;
                     for (int i : found->second) visit(i);
                 }
@@ -40,10 +41,14 @@ private:
     struct CellHash {
         std::size_t operator()(const Cell& c) const;
     };
+    /// A coordinate's cell and the neighbours (-1, 0 or +1) along that axis it reaches.
+    struct Reach {
+        std::int64_t cell;
+        int low, high;
+    };
 
     static bool IsFinite(const platform::Vector3& p);
-    Cell CellOf(const platform::Vector3& p) const;
-    std::int64_t Coordinate(float value) const;
+    Reach ReachOf(float value) const;
 
     double cellSize_;
     std::unordered_map<Cell, std::vector<int>, CellHash> cells_;

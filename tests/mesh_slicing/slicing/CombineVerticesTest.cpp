@@ -5,6 +5,7 @@
 #include <random>
 
 #include "mesh_slicing/slicing/MeshInfo.h"
+#include "tests/mesh_slicing/slicing/PairwiseMerge.h"
 
 namespace slicing {
 namespace {
@@ -21,33 +22,6 @@ MeshInfo Record(const std::vector<Vertex>& vertices, std::vector<int> triangles)
     for (const Vertex& v : vertices) m.Add(v.position, v.uv, v.normal, v.tangent);
     m.triangles = std::move(triangles);
     return m;
-}
-
-float Sqr(const Vector3& v) { return glm::dot(v, v); }
-float Sqr(const Vector2& v) { return glm::dot(v, v); }
-
-/// The merge written as plainly as it is described: one pass over the indices and one list
-/// erase per merge, the scan resuming at the same position.
-void PairwiseMerge(MeshInfo& m, float range) {
-    const float r2 = range * range;
-    for (std::size_t a = 0; a < m.vertices.size(); ++a)
-        for (std::size_t i = a + 1; i < m.vertices.size();) {
-            const bool match = Sqr(m.vertices[a] - m.vertices[i]) < r2 && Sqr(m.uvs[a] - m.uvs[i]) < r2 &&
-                               glm::dot(m.normals[a], m.normals[i]) > 0.999f;
-            if (!match) {
-                ++i;
-                continue;
-            }
-            for (int& index : m.triangles) {
-                if (index == static_cast<int>(i)) index = static_cast<int>(a);
-                if (index > static_cast<int>(i)) --index;
-            }
-            const auto at = static_cast<std::ptrdiff_t>(i);
-            m.vertices.erase(m.vertices.begin() + at);
-            m.normals.erase(m.normals.begin() + at);
-            m.tangents.erase(m.tangents.begin() + at);
-            m.uvs.erase(m.uvs.begin() + at);
-        }
 }
 
 void ExpectSameRecord(const MeshInfo& a, const MeshInfo& b) {
@@ -142,7 +116,7 @@ TEST(CombineVertices, GivesTheResultOfThePairwiseScanOnCrowdedRecords) {
         MeshInfo fast = Record(vertices, triangles);
         MeshInfo plain = fast;
         fast.CombineVertices(0.001f);
-        PairwiseMerge(plain, 0.001f);
+        test::PairwiseMerge(plain, 0.001f);
         ASSERT_LT(plain.vertexCount(), 400);
         ExpectSameRecord(fast, plain);
     }
