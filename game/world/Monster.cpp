@@ -31,11 +31,6 @@ const int kAttackHash = platform::Animator::StringToHash(texts::attackTrigger);
 const int kDieHash = platform::Animator::StringToHash(texts::dieTrigger);
 const int kWinHash = platform::Animator::StringToHash(texts::winTrigger);
 
-bool IsLiving(const platform::Ref<Monster>& ref) {
-    const Monster* m = ref.get();
-    return m && !m->isDie;
-}
-
 /// The first living monster of the list, replaced only by a strictly closer one.
 Monster* Nearest(const std::vector<platform::Ref<Monster>>& list, const platform::Vector3& from) {
     Monster* best = nullptr;
@@ -50,12 +45,6 @@ Monster* Nearest(const std::vector<platform::Ref<Monster>>& list, const platform
         }
     }
     return best;
-}
-
-bool AnyLiving(const std::vector<platform::Ref<Monster>>& list) {
-    for (const platform::Ref<Monster>& ref : list)
-        if (IsLiving(ref)) return true;
-    return false;
 }
 
 }  // namespace
@@ -89,41 +78,35 @@ void Monster::FixedUpdate() {
         return;
     }
     if (Monster* target = atkTarget.get()) {
-        const platform::Vector3 targetPosition = target->transform().position();
-        platform::NavMeshHit hit;
-        const bool onMesh =
-            platform::NavMesh::SamplePosition(targetPosition, hit, kTargetMeshReach, platform::NavMesh::kAllAreas);
-        Engage(targetPosition, onMesh, hit.position);
+        const bool onMesh = Chase(target->transform().position());
         if (target->isDie || !onMesh) atkTarget = nullptr;
         return;
     }
     SetMoving(false);
     const Map& map = *GameSet::instance().gameManager->nowMap;
     const platform::Vector3 position = transform().position();
-    if (isEnemy()) {
-        if (!AnyLiving(map.allPlayerMonster)) {
-            const platform::Vector3 playerPosition = GameSet::instance().gameManager->player->transform().position();
-            platform::NavMeshHit hit;
-            const bool onMesh = platform::NavMesh::SamplePosition(playerPosition, hit, kTargetMeshReach,
-                                                                  platform::NavMesh::kAllAreas);
-            Engage(playerPosition, onMesh, hit.position);
-            return;
-        }
-        atkTarget = Nearest(map.allPlayerMonster, position);
-        return;
+    if (!isEnemy()) {
+        atkTarget = Nearest(map.allEnemyMonster, position);
+    } else if (Monster* nearest = Nearest(map.allPlayerMonster, position)) {
+        atkTarget = nearest;
+    } else {
+        // No player's monster lives: the enemy goes for the player.
+        Chase(GameSet::instance().gameManager->player->transform().position());
     }
-    if (AnyLiving(map.allEnemyMonster)) atkTarget = Nearest(map.allEnemyMonster, position);
 }
 
-void Monster::Engage(const platform::Vector3& target, bool targetOnMesh, const platform::Vector3& meshPoint) {
+bool Monster::Chase(const platform::Vector3& target) {
+    platform::NavMeshHit hit;
+    const bool onMesh = platform::NavMesh::SamplePosition(target, hit, kTargetMeshReach, platform::NavMesh::kAllAreas);
     if (glm::distance(transform().position(), target) > kAttackReach) {
         SetMoving(true);
         nav->SetEnabled(true);
-        if (targetOnMesh) nav->SetDestination(meshPoint);
-        return;
+        if (onMesh) nav->SetDestination(hit.position);
+    } else {
+        platform::tween::LookAt(transform(), target, kFaceTime);
+        AttackStep();
     }
-    platform::tween::LookAt(transform(), target, kFaceTime);
-    AttackStep();
+    return onMesh;
 }
 
 void Monster::AttackStep() {

@@ -75,8 +75,9 @@ public:
 private:
     bool isEnemy() const { return index == -1; }
     void SetMoving(bool moving);
-    /// Walks towards `target`, or faces it and attacks once within reach.
-    void Engage(const platform::Vector3& target, bool targetOnMesh, const platform::Vector3& meshPoint);
+    /// Walks towards `target`, or faces it and attacks once within reach; false when no
+    /// navigation mesh lies within kTargetMeshReach of it.
+    bool Chase(const platform::Vector3& target);
     /// Stands, and starts an attack once the cooldown has run out.
     void AttackStep();
 };
