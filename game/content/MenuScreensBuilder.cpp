@@ -46,8 +46,8 @@ T& MakeScreen(const char* name, platform::Transform& parent, RectTransform*& con
 
 /// A button with a centred caption (a term of the screens).
 platform::Button& CaptionButton(const char* name, platform::Transform& parent, const Vector2& anchor,
-                                const Vector2& offset, const Vector2& size, const Color& color, const char* term,
-                                std::function<void()> onClick) {
+                                const Vector2& offset, const Vector2& size, const Color& color,
+                                const char* term, std::function<void()> onClick) {
     RectTransform& rect = W::Place(name, parent, anchor, offset, size);
     platform::Button& button = W::AddButton(rect, ScreenSprites::Panel(), color, std::move(onClick));
     W::AddText(W::Stretch("Caption", rect.transform()), W::Term(term), 44);
@@ -58,11 +58,13 @@ platform::Button& CaptionButton(const char* name, platform::Transform& parent, c
 /// the on node or the off node.
 void SwitchRow(platform::Transform& panel, const char* term, float y, std::function<void()> onClick,
                platform::Ref<platform::Transform>& onNode, platform::Ref<platform::Transform>& offNode) {
-    W::AddText(W::Place(std::string(term) + "Caption", panel, {0.5f, 1.f}, {-170.f, y}, {380.f, 100.f}), W::Term(term),
-               48, kInkDark);
-    RectTransform& toggle = W::Place(std::string(term) + "Switch", panel, {0.5f, 1.f}, {200.f, y}, {240.f, 100.f});
+    W::AddText(W::Place(std::string(term) + "Caption", panel, {0.5f, 1.f}, {-170.f, y}, {380.f, 100.f}),
+               W::Term(term), 48, kInkDark);
+    RectTransform& toggle =
+        W::Place(std::string(term) + "Switch", panel, {0.5f, 1.f}, {200.f, y}, {240.f, 100.f});
     W::AddButton(toggle, ScreenSprites::Panel(), Color::White(), std::move(onClick));
-    for (auto [node, color, caption] : {std::tuple{&onNode, kGo, "SwitchOn"}, std::tuple{&offNode, kOff, "SwitchOff"}}) {
+    for (auto [node, color, caption] :
+         {std::tuple{&onNode, kGo, "SwitchOn"}, std::tuple{&offNode, kOff, "SwitchOff"}}) {
         RectTransform& state = W::Stretch(caption, toggle.transform());
         W::AddImage(state, ScreenSprites::Panel(), color);
         W::AddText(W::Stretch("Caption", state.transform()), W::Term(caption), 44);
@@ -77,12 +79,14 @@ MainPageUI& MenuScreensBuilder::BuildMainPage(platform::Transform& parent) {
     MainPageUI& page = MakeScreen<MainPageUI>("MainPage", parent, content, Color::Clear());
     platform::Ref<MainPageUI> self(&page);
 
-    RectTransform& banner = W::Place("Banner", page.bg->transform(), {0.5f, 1.f}, {0.f, -150.f}, {1080.f, 300.f});
+    RectTransform& banner =
+        W::Place("Banner", page.bg->transform(), {0.5f, 1.f}, {0.f, -150.f}, {1080.f, 300.f});
     W::AddImage(banner, nullptr, Color{0.f, 0.f, 0.f, 0.35f});
     // The caption and the settings button hang from the top edge, kept clear of a notch.
     RectTransform& top = W::Stretch("SafeArea", content->transform());
     top.gameObject().AddComponent<XAdaptor>();
-    page.levelLab = &W::AddText(W::Place("Level", top.transform(), {0.5f, 1.f}, {0.f, -150.f}, {900.f, 140.f}), "", 88);
+    page.levelLab =
+        &W::AddText(W::Place("Level", top.transform(), {0.5f, 1.f}, {0.f, -150.f}, {900.f, 140.f}), "", 88);
 
     RectTransform& start = W::Place("Start", content->transform(), {0.5f, 0.f}, {0.f, 520.f}, {520.f, 190.f});
     W::AddButton(start, ScreenSprites::Panel(), kGo, [self] { self->StartGameClick(); });
@@ -105,10 +109,14 @@ SettingUI& MenuScreensBuilder::BuildSettings(platform::Transform& parent) {
     RectTransform& panel = W::Place("Panel", content->transform(), {0.5f, 0.5f}, {0.f, 0.f}, {860.f, 1120.f});
     W::AddImage(panel, nullptr, kPanel, true);
     platform::Transform& p = panel.transform();
-    W::AddText(W::Place("Title", p, {0.5f, 1.f}, {0.f, -90.f}, {700.f, 110.f}), W::Term("SettingsTitle"), 64, kInkDark);
-    SwitchRow(p, "Sound", -250.f, [self] { self->ChangeAudioClick(); }, settings.audioOnNode, settings.audioOffNode);
-    SwitchRow(p, "Vibration", -400.f, [self] { self->ChangeShakeClick(); }, settings.shakeOnNode,
-              settings.shakeOffNode);
+    W::AddText(W::Place("Title", p, {0.5f, 1.f}, {0.f, -90.f}, {700.f, 110.f}), W::Term("SettingsTitle"), 64,
+               kInkDark);
+    SwitchRow(
+        p, "Sound", -250.f, [self] { self->ChangeAudioClick(); }, settings.audioOnNode,
+        settings.audioOffNode);
+    SwitchRow(
+        p, "Vibration", -400.f, [self] { self->ChangeShakeClick(); }, settings.shakeOnNode,
+        settings.shakeOffNode);
     CaptionButton("LastLevel", p, {0.5f, 1.f}, {-190.f, -580.f}, {340.f, 110.f}, kCalm, "LastLevel",
                   [self] { self->LastLevel(); });
     CaptionButton("NextLevel", p, {0.5f, 1.f}, {190.f, -580.f}, {340.f, 110.f}, kCalm, "NextLevel",
@@ -133,11 +141,12 @@ GameOverUI& MenuScreensBuilder::BuildGameOver(platform::Transform& parent) {
         const char* button;
         std::function<void()> onBack;
     };
-    for (const Panel& spec : {Panel{"Win", over.winNode, Color{0.98f, 0.80f, 0.28f, 1.f}, "WinTitle", "WinContinue",
-                                    [self] { self->WinBackToMainClick(); }},
+    for (const Panel& spec : {Panel{"Win", over.winNode, Color{0.98f, 0.80f, 0.28f, 1.f}, "WinTitle",
+                                    "WinContinue", [self] { self->WinBackToMainClick(); }},
                               Panel{"Lose", over.loseNode, Color{0.45f, 0.50f, 0.62f, 1.f}, "LoseTitle",
                                     "LoseBack", [self] { self->LoseBackToMainClick(); }}}) {
-        RectTransform& panel = W::Place(spec.name, content->transform(), {0.5f, 0.5f}, {0.f, 260.f}, {860.f, 640.f});
+        RectTransform& panel =
+            W::Place(spec.name, content->transform(), {0.5f, 0.5f}, {0.f, 260.f}, {860.f, 640.f});
         W::AddImage(panel, nullptr, spec.color, true);
         W::AddText(W::Place("Title", panel.transform(), {0.5f, 1.f}, {0.f, -170.f}, {760.f, 160.f}),
                    W::Term(spec.title), 84, kInkDark);

@@ -48,7 +48,8 @@ void BuildTouchPanel(GameUI& display, platform::Transform& content, RectTransfor
     W::AddImage(play, nullptr, Color::Clear(), true);
     RectTransform& base = W::Place("Stick", play.transform(), {0.f, 0.f}, {540.f, 500.f}, {260.f, 260.f});
     W::AddImage(base, ScreenSprites::Disc(), Color{1.f, 1.f, 1.f, 0.12f});
-    RectTransform& finger = W::Place("StickFinger", play.transform(), {0.f, 0.f}, {540.f, 500.f}, {70.f, 70.f});
+    RectTransform& finger =
+        W::Place("StickFinger", play.transform(), {0.f, 0.f}, {540.f, 500.f}, {70.f, 70.f});
     W::AddImage(finger, ScreenSprites::Disc(), Color{1.f, 1.f, 1.f, 0.2f});
     RectTransform& knob = W::Place("StickKnob", play.transform(), {0.f, 0.f}, {540.f, 500.f}, {110.f, 110.f});
     W::AddImage(knob, ScreenSprites::Disc(), Color{1.f, 1.f, 1.f, 0.3f});
@@ -72,12 +73,12 @@ RectTransform& Cover(const char* name, platform::Transform& item, const Color& c
 void BuildAddSlotTemplate(MonsterBarUI& bar, platform::Transform& holder) {
     RectTransform& add = W::Place("AddSlot", holder, {0.f, 0.5f}, {0.f, 0.f}, {kSlotSize, kSlotSize});
     bar.addBoxItemUI = &W::AddButton(add, ScreenSprites::Panel(), Color{0.26f, 0.55f, 0.90f, 1.f}, nullptr);
-    W::AddImage(W::Place("Plus", add.transform(), {0.5f, 0.5f}, {0.f, 14.f}, {64.f, 64.f}), ScreenSprites::Plus(),
-                Color::White());
+    W::AddImage(W::Place("Plus", add.transform(), {0.5f, 0.5f}, {0.f, 14.f}, {64.f, 64.f}),
+                ScreenSprites::Plus(), Color::White());
     W::AddImage(W::Place("Video", add.transform(), {1.f, 1.f}, {-24.f, -24.f}, {36.f, 36.f}),
                 ScreenSprites::VideoMark(), Color::White());
-    W::AddText(W::Place("Caption", add.transform(), {0.5f, 0.f}, {0.f, 22.f}, {kSlotSize, 36.f}), W::Term("AddSlot"),
-               26);
+    W::AddText(W::Place("Caption", add.transform(), {0.5f, 0.f}, {0.f, 22.f}, {kSlotSize, 36.f}),
+               W::Term("AddSlot"), 26);
 }
 
 void BuildItemTemplate(MonsterBarUI& bar, platform::Transform& holder) {
@@ -105,13 +106,14 @@ void BuildItemTemplate(MonsterBarUI& bar, platform::Transform& holder) {
     RectTransform& lock = Cover("Lock", t, kCover);
     W::AddImage(W::Place("Padlock", lock.transform(), {0.5f, 0.5f}, {0.f, 16.f}, {64.f, 64.f}),
                 ScreenSprites::Padlock(), Color::White());
-    item.lockTipsLab = &W::AddText(W::Place("Caption", lock.transform(), {0.5f, 0.f}, {0.f, 22.f}, {kSlotSize, 36.f}),
-                                   "", 26);
+    item.lockTipsLab = &W::AddText(
+        W::Place("Caption", lock.transform(), {0.5f, 0.f}, {0.f, 22.f}, {kSlotSize, 36.f}), "", 26);
     item.isLockNode = &lock.transform();
 
     RectTransform& remove = W::Place("Remove", t, {1.f, 1.f}, {-22.f, -22.f}, {52.f, 52.f});
     RectTransform& removeButton = W::Stretch("RemoveButton", remove.transform());
-    item.removeBtn = &W::AddButton(removeButton, ScreenSprites::Cross(), Color{0.9f, 0.25f, 0.2f, 1.f}, nullptr);
+    item.removeBtn =
+        &W::AddButton(removeButton, ScreenSprites::Cross(), Color{0.9f, 0.25f, 0.2f, 1.f}, nullptr);
     item.removeNode = &remove.transform();
 
     RectTransform& hide = Cover("Hide", t, kCover);

@@ -18,12 +18,14 @@ const platform::Color kShade{0.55f, 0.55f, 0.55f, 1.f};
 
 /// Draws a square picture: each pixel averages what `shade` gives at four points inside it
 /// (coordinates in [0, 1]²), so the edges of the shapes are smooth.
-ScreenSprites::SpritePtr Draw(const std::string& name, const std::function<platform::Color(float, float)>& shade) {
+ScreenSprites::SpritePtr Draw(const std::string& name,
+                              const std::function<platform::Color(float, float)>& shade) {
     constexpr float kQuarter = 0.25f / kSize;
     auto texture = std::make_shared<platform::Texture2D>(kSize, kSize, name);
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
-            const float cx = (static_cast<float>(x) + 0.5f) / kSize, cy = (static_cast<float>(y) + 0.5f) / kSize;
+            const float cx = (static_cast<float>(x) + 0.5f) / kSize,
+                        cy = (static_cast<float>(y) + 0.5f) / kSize;
             platform::Color sum{0.f, 0.f, 0.f, 0.f};
             for (const float dx : {-kQuarter, kQuarter})
                 for (const float dy : {-kQuarter, kQuarter}) {
@@ -32,13 +34,17 @@ ScreenSprites::SpritePtr Draw(const std::string& name, const std::function<platf
                 }
             // Colour weighted by coverage, so a half-covered edge keeps the shape's colour.
             const float alpha = sum.a / 4.f;
-            texture->SetPixel(x, y, sum.a > 0.f ? platform::Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, alpha}
-                                                : platform::Color::Clear());
+            texture->SetPixel(x, y,
+                              sum.a > 0.f
+                                  ? platform::Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, alpha}
+                                  : platform::Color::Clear());
         }
     return std::make_shared<platform::Sprite>(texture, name);
 }
 
-platform::Color Inside(bool inside) { return inside ? kInk : platform::Color::Clear(); }
+platform::Color Inside(bool inside) {
+    return inside ? kInk : platform::Color::Clear();
+}
 
 /// Inside a rectangle of half sizes (hx, hy) about (0.5, 0.5) with corners of radius r.
 bool InRoundedRect(float x, float y, float hx, float hy, float r) {
@@ -47,7 +53,9 @@ bool InRoundedRect(float x, float y, float hx, float hy, float r) {
     return dx * dx + dy * dy <= r * r;
 }
 
-float DistanceFromCentre(float x, float y) { return std::hypot(x - 0.5f, y - 0.5f); }
+float DistanceFromCentre(float x, float y) {
+    return std::hypot(x - 0.5f, y - 0.5f);
+}
 
 /// Near the segment from (ax, ay) to (bx, by).
 bool NearSegment(float x, float y, float ax, float ay, float bx, float by, float width) {
@@ -57,7 +65,8 @@ bool NearSegment(float x, float y, float ax, float ay, float bx, float by, float
 }
 
 /// A word in a pixel font: rows of '#' from the top, glyphs side by side with a gap.
-ScreenSprites::SpritePtr Word(const std::string& name, const std::vector<std::vector<std::string_view>>& glyphs) {
+ScreenSprites::SpritePtr Word(const std::string& name,
+                              const std::vector<std::vector<std::string_view>>& glyphs) {
     constexpr int kScale = 4, kGap = 1;
     int columns = 0, rows = 0;
     for (const auto& glyph : glyphs) {
@@ -69,11 +78,13 @@ ScreenSprites::SpritePtr Word(const std::string& name, const std::vector<std::ve
     int left = 0;
     for (const auto& glyph : glyphs) {
         for (int row = 0; row < static_cast<int>(glyph.size()); ++row)
-            for (int column = 0; column < static_cast<int>(glyph[static_cast<std::size_t>(row)].size()); ++column) {
+            for (int column = 0; column < static_cast<int>(glyph[static_cast<std::size_t>(row)].size());
+                 ++column) {
                 if (glyph[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] != '#') continue;
                 for (int py = 0; py < kScale; ++py)
                     for (int px = 0; px < kScale; ++px)
-                        texture->SetPixel((left + column) * kScale + px, (rows - 1 - row) * kScale + py, kInk);
+                        texture->SetPixel((left + column) * kScale + px, (rows - 1 - row) * kScale + py,
+                                          kInk);
             }
         left += static_cast<int>(glyph.front().size()) + kGap;
     }
@@ -83,12 +94,14 @@ ScreenSprites::SpritePtr Word(const std::string& name, const std::vector<std::ve
 }  // namespace
 
 ScreenSprites::SpritePtr ScreenSprites::Panel() {
-    static const SpritePtr sprite = Draw("panel", [](float x, float y) { return Inside(InRoundedRect(x, y, 0.5f, 0.5f, 0.2f)); });
+    static const SpritePtr sprite =
+        Draw("panel", [](float x, float y) { return Inside(InRoundedRect(x, y, 0.5f, 0.5f, 0.2f)); });
     return sprite;
 }
 
 ScreenSprites::SpritePtr ScreenSprites::Disc() {
-    static const SpritePtr sprite = Draw("disc", [](float x, float y) { return Inside(DistanceFromCentre(x, y) <= 0.5f); });
+    static const SpritePtr sprite =
+        Draw("disc", [](float x, float y) { return Inside(DistanceFromCentre(x, y) <= 0.5f); });
     return sprite;
 }
 
@@ -147,39 +160,40 @@ ScreenSprites::SpritePtr ScreenSprites::VideoMark() {
 
 ScreenSprites::SpritePtr ScreenSprites::StartWordCN() {
     static const SpritePtr sprite = Word("start-cn", {{
-                                 "###########",
-                                 "...#...#...",
-                                 "...#...#...",
-                                 "...#...#...",
-                                 "###########",
-                                 "...#...#...",
-                                 "...#...#...",
-                                 "..#....#...",
-                                 "..#....#...",
-                                 ".#.....#...",
-                                 "#......#...",
-                             },
-                             {
-                                 "..#.....#..",
-                                 "..#....#...",
-                                 "#####.#..#.",
-                                 ".#.#.######",
-                                 ".#.#.......",
-                                 "#..#.######",
-                                 "#.#..#....#",
-                                 ".##..#....#",
-                                 "..#..#....#",
-                                 ".#.#.######",
-                                 "#...#.....#",
-                             }});
+                                                          "###########",
+                                                          "...#...#...",
+                                                          "...#...#...",
+                                                          "...#...#...",
+                                                          "###########",
+                                                          "...#...#...",
+                                                          "...#...#...",
+                                                          "..#....#...",
+                                                          "..#....#...",
+                                                          ".#.....#...",
+                                                          "#......#...",
+                                                      },
+                                                      {
+                                                          "..#.....#..",
+                                                          ".#.....#...",
+                                                          "#####.#..#.",
+                                                          ".#..#.#####",
+                                                          ".#..#......",
+                                                          "#..#..#####",
+                                                          ".##...#...#",
+                                                          "..##..#...#",
+                                                          ".#..#.#...#",
+                                                          "#.....#####",
+                                                          "...........",
+                                                      }});
     return sprite;
 }
 
 ScreenSprites::SpritePtr ScreenSprites::StartWordEN() {
-    static const SpritePtr sprite = Word("start-en", {{"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."},
-                             {"#....", "#....", "#....", "#....", "#....", "#....", "#####"},
-                             {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"},
-                             {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}});
+    static const SpritePtr sprite =
+        Word("start-en", {{"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."},
+                          {"#....", "#....", "#....", "#....", "#....", "#....", "#####"},
+                          {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"},
+                          {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}});
     return sprite;
 }
 

@@ -29,7 +29,8 @@ platform::RectTransform& ScreenWidgets::Stretch(const std::string& name, platfor
 }
 
 platform::RectTransform& ScreenWidgets::Place(const std::string& name, platform::Transform& parent,
-                                              const platform::Vector2& anchor, const platform::Vector2& offset,
+                                              const platform::Vector2& anchor,
+                                              const platform::Vector2& offset,
                                               const platform::Vector2& size) {
     platform::RectTransform& rect = platform::RectTransform::Create(name, &parent);
     rect.SetAnchors(anchor, anchor);
@@ -38,8 +39,8 @@ platform::RectTransform& ScreenWidgets::Place(const std::string& name, platform:
     return rect;
 }
 
-platform::Image& ScreenWidgets::AddImage(platform::RectTransform& rect, SpritePtr sprite, const platform::Color& color,
-                                         bool raycastTarget) {
+platform::Image& ScreenWidgets::AddImage(platform::RectTransform& rect, SpritePtr sprite,
+                                         const platform::Color& color, bool raycastTarget) {
     platform::Image& image = rect.gameObject().AddComponent<platform::Image>();
     image.sprite = std::move(sprite);
     image.color = color;
@@ -57,8 +58,8 @@ platform::Text& ScreenWidgets::AddText(platform::RectTransform& rect, const std:
     return label;
 }
 
-platform::Button& ScreenWidgets::AddButton(platform::RectTransform& rect, SpritePtr sprite, const platform::Color& color,
-                                           std::function<void()> onClick) {
+platform::Button& ScreenWidgets::AddButton(platform::RectTransform& rect, SpritePtr sprite,
+                                           const platform::Color& color, std::function<void()> onClick) {
     AddImage(rect, std::move(sprite), color, true);
     platform::GameObject& object = rect.gameObject();
     // The press feedback only scales the button: it must not move it.
@@ -95,8 +96,10 @@ std::shared_ptr<const platform::AnimatorController> ScreenWidgets::PressControll
         pressed->localScale.AddKey(0.f, platform::Vector3(kPressedScale));
         const int normalState = made->AddState("Normal", normal);
         const int pressedState = made->AddState("Pressed", pressed);
-        made->AddTransition(platform::AnimatorController::kAnyState, pressedState).WhenTrigger(texts::pressTrigger);
-        made->AddTransition(platform::AnimatorController::kAnyState, normalState).WhenTrigger(texts::releaseTrigger);
+        made->AddTransition(platform::AnimatorController::kAnyState, pressedState)
+            .WhenTrigger(texts::pressTrigger);
+        made->AddTransition(platform::AnimatorController::kAnyState, normalState)
+            .WhenTrigger(texts::releaseTrigger);
         return made;
     }();
     return controller;

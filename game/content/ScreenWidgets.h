@@ -35,14 +35,14 @@ public:
     static platform::RectTransform& Place(const std::string& name, platform::Transform& parent,
                                           const platform::Vector2& anchor, const platform::Vector2& offset,
                                           const platform::Vector2& size);
-    static platform::Image& AddImage(platform::RectTransform& rect, SpritePtr sprite, const platform::Color& color,
-                                     bool raycastTarget = false);
+    static platform::Image& AddImage(platform::RectTransform& rect, SpritePtr sprite,
+                                     const platform::Color& color, bool raycastTarget = false);
     /// A text filling `rect`; it never takes the pointer.
     static platform::Text& AddText(platform::RectTransform& rect, const std::string& text, int fontSize,
                                    const platform::Color& color = platform::Color::White());
     /// A button on `rect`: its picture, the press feedback, and `onClick` bound to it.
-    static platform::Button& AddButton(platform::RectTransform& rect, SpritePtr sprite, const platform::Color& color,
-                                       std::function<void()> onClick);
+    static platform::Button& AddButton(platform::RectTransform& rect, SpritePtr sprite,
+                                       const platform::Color& color, std::function<void()> onClick);
     /// Gives a screen its own canvas, its backdrop `bg` (an image of `backdrop` that takes the
     /// pointer, or nothing when fully transparent) and its content `allUI`, both filling the
     /// screen; answers the content, where the screen's parts go.

@@ -22,7 +22,8 @@ void GameOverUI::ShowUI(bool isWin) {
     set.PlayInsertAD(isWin ? zrg::ZRGIVAdPositionName::IV_Success : zrg::ZRGIVAdPositionName::IV_Fail);
     ScreenAudio::Play(isWin ? &Matter::winAudio : &Matter::loseAudio);
     (isWin ? winNode : loseNode)->gameObject().SetActive(true);
-    sdk.LevelEnd(set.userData->levelIndex + 1, isWin ? zrg::StageResult::StageSucc : zrg::StageResult::StageFail);
+    sdk.LevelEnd(set.userData->levelIndex + 1,
+                 isWin ? zrg::StageResult::StageSucc : zrg::StageResult::StageFail);
 }
 
 void GameOverUI::WinBackToMainClick() {

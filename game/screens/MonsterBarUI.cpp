@@ -44,7 +44,8 @@ void MonsterBarUI::AddItems(bool canRemoveMonster, SlotGroup group) {
 
 void MonsterBarUI::AddItem(bool canRemoveMonster, int index) {
     BoxItemUI& item = platform::Instantiate(*boxItemUI, barNode.get());
-    const std::string id = GameSet::instance().userData->boxSlots[static_cast<std::size_t>(index)].boxMonsterId;
+    const std::string id =
+        GameSet::instance().userData->boxSlots[static_cast<std::size_t>(index)].boxMonsterId;
     item.SetState(id, canRemoveMonster, index);
 }
 

@@ -14,7 +14,9 @@
 namespace game {
 
 namespace {
-SetData& Switches() { return GameSet::instance().userData->setData; }
+SetData& Switches() {
+    return GameSet::instance().userData->setData;
+}
 }  // namespace
 
 void SettingUI::ShowUI() {
@@ -42,9 +44,13 @@ void SettingUI::ChangeShakeClick() {
     SetUIState();
 }
 
-void SettingUI::NextLevel() { ChangeLevel(1); }
+void SettingUI::NextLevel() {
+    ChangeLevel(1);
+}
 
-void SettingUI::LastLevel() { ChangeLevel(-1); }
+void SettingUI::LastLevel() {
+    ChangeLevel(-1);
+}
 
 void SettingUI::ChangeLevel(int step) {
     GameSet& set = GameSet::instance();

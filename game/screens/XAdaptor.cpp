@@ -63,7 +63,8 @@ bool XAdaptor::IsNotchedScreen(std::string_view model, int screenWidth, int scre
 }
 
 bool XAdaptor::IsIphoneX() const {
-    return IsNotchedScreen(platform::DeviceInfo::Model(), platform::Screen::width(), platform::Screen::height());
+    return IsNotchedScreen(platform::DeviceInfo::Model(), platform::Screen::width(),
+                           platform::Screen::height());
 }
 
 void XAdaptor::Awake() {
