@@ -110,8 +110,12 @@ Vector4 MeshInfo::CalculateTangent(const Vector3& normal) {
 void MeshInfo::MapperCube(const platform::Rect& range) {
     if (uvs.size() < vertices.size()) uvs.assign(vertices.size(), Vector2{0.f});
     if (triangles.size() < 3) return;
+    // A box flat along an axis (a flat source mesh) puts every point in its middle there.
     auto boxPlace = [this](int index) {
-        return (vertices.at(At(index)) - boundsCenter + 0.5f * boundsSize) / boundsSize;
+        const Vector3 offset = vertices.at(At(index)) - boundsCenter + 0.5f * boundsSize;
+        Vector3 q;
+        for (int axis = 0; axis < 3; ++axis) q[axis] = boundsSize[axis] != 0.f ? offset[axis] / boundsSize[axis] : 0.5f;
+        return q;
     };
     for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
         const int corner[3] = {triangles[t], triangles[t + 1], triangles[t + 2]};

@@ -44,7 +44,8 @@ public:
     /// A tangent (w = 1, not normalised) for a flat face with this normal.
     static Vector4 CalculateTangent(const Vector3& normal);
     /// Box-projects each triangle's corners through the bounds box onto the plane its face
-    /// turns to most, then maps the uvs into `range` (x + width * u, y + height * v).
+    /// turns to most, then maps the uvs into `range` (x + width * u, y + height * v). Along an
+    /// axis where the box has no size, every corner is placed in its middle (0.5).
     void MapperCube(const platform::Rect& range);
 
     int vertexCount() const { return static_cast<int>(vertices.size()); }

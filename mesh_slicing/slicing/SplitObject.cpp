@@ -111,12 +111,12 @@ void SplitObject::Split(const platform::Plane& plane) {
 
     if (fill && edges.size() >= 3) {
         auto cap = std::make_shared<MeshInfo>(CutFaceCap::FastFillCutEdges(edges, normal, source, uvRange));
-        platform::Instantiate(*this).UpdateMesh({negative, cap});
+        Copy().UpdateMesh({negative, cap});
         cap->Reverse();
-        platform::Instantiate(*this).UpdateMesh({positive, cap});
+        Copy().UpdateMesh({positive, cap});
     } else {
-        platform::Instantiate(*this).UpdateMesh({positive});
-        platform::Instantiate(*this).UpdateMesh({negative});
+        Copy().UpdateMesh({positive});
+        Copy().UpdateMesh({negative});
     }
     cut_ = true;
     platform::Destroy(gameObject());
@@ -163,6 +163,12 @@ void SplitObject::UpdateMesh(const std::vector<std::shared_ptr<MeshInfo>>& info)
     madeInFrame_ = platform::Time::frameCount();
     meshInfo_->boundsCenter = info[0]->boundsCenter;
     meshInfo_->boundsSize = info[0]->boundsSize;
+}
+
+// A root copy where the object stands in the world, so that a child's halves do not move.
+SplitObject& SplitObject::Copy() const {
+    const platform::Transform& t = transform();
+    return *platform::Instantiate(gameObject(), t.position(), t.rotation()).GetComponent<SplitObject>();
 }
 
 platform::MeshFilter& SplitObject::RequireFilter() const {

@@ -62,6 +62,7 @@ public:
     void Start() override;
 
 private:
+    SplitObject& Copy() const;
     platform::MeshFilter& RequireFilter() const;
     platform::MeshCollider& RequireCollider() const;
 

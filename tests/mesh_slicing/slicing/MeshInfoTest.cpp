@@ -120,6 +120,20 @@ TEST(MeshInfo, MapperCubeProjectsOnTheFaceTheTriangleTurnsToMost) {
     EXPECT_EQ(facingY.uvs[2], Vector2(0.f, 1.f));
 }
 
+TEST(MeshInfo, MapperCubeInAFlatBoxGivesFiniteUvs) {
+    MeshInfo m = InUnitBox({{0.f, 0.f, 0.f}, {1.f, 0.f, 0.f}, {0.f, 1.f, 0.f}});
+    m.boundsSize.z = 0.f;
+    m.boundsCenter.z = 0.f;
+    m.MapperCube(platform::Rect(0.f, 0.f, 1.f, 1.f));
+    EXPECT_EQ(m.uvs[1], Vector2(1.f, 0.f));
+    EXPECT_EQ(m.uvs[2], Vector2(0.f, 1.f));
+
+    MeshInfo edgeOn = InUnitBox({{0.5f, 0.f, 0.f}, {0.5f, 1.f, 0.f}, {0.5f, 0.f, 1.f}});
+    edgeOn.boundsSize.x = 0.f;  // the face turns to the flat axis: its projection loses nothing finite
+    edgeOn.MapperCube(platform::Rect(0.f, 0.f, 1.f, 1.f));
+    for (const Vector2& uv : edgeOn.uvs) EXPECT_TRUE(std::isfinite(uv.x) && std::isfinite(uv.y));
+}
+
 TEST(MeshInfo, MapperCubeOnATiedFaceOnlyMapsTheUvs) {
     // Box-space face normal (1, 1, 0): no axis wins.
     MeshInfo m = InUnitBox({{0.f, 1.f, 0.f}, {1.f, 0.f, 0.f}, {1.f, 0.f, 1.f}});

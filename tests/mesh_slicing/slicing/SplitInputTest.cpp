@@ -74,6 +74,23 @@ TEST_F(SplitInputTest, TakesItsCameraAndDrawsTheLastStrokeAfterEachFrame) {
     EXPECT_EQ(line[1].color, platform::Color::Green());
 }
 
+TEST_F(SplitInputTest, HeldAndCanceledTouchesChangeNothing) {
+    CubeAt("Cube", {500.f, 500.f});
+    ctx_.Step();
+    Stroke({300.f, 500.f}, {700.f, 500.f});
+    ASSERT_EQ(Count("Cube"), 2);
+    Input& in = Input::Current();
+    in.Press({100.f, 100.f});
+    ctx_.Step();
+    ctx_.Step();  // held still: stationary
+    in.MovePointer({900.f, 900.f});
+    in.Cancel(0);
+    ctx_.Step();
+    EXPECT_EQ(input_->strokeStart(), Vector3(100.f, 100.f, 0.f));
+    EXPECT_EQ(input_->strokeEnd(), Vector3(700.f, 500.f, 0.f));
+    EXPECT_EQ(Count("Cube"), 2);
+}
+
 TEST_F(SplitInputTest, AStrokeCutsEveryObjectUnderItOnceByThePlaneOfTheStroke) {
     CubeAt("Left", {400.f, 500.f});
     CubeAt("Right", {600.f, 500.f});

@@ -139,6 +139,23 @@ TEST_F(SplitObjectTest, WithCapTheNegativeHalfComesFirstAndBothAreClosed) {
     }
 }
 
+TEST_F(SplitObjectTest, TheCopiesStandWhereTheObjectStood) {
+    platform::GameObject& parent = platform::GameObject::Create("Parent");
+    parent.transform().SetPosition({0.f, 4.f, 0.f});
+    SplitObject& cube = Cube({1.f, 0.f, 0.f});
+    cube.transform().SetParent(&parent.transform(), false);
+    cube.transform().SetLocalEulerAngles({0.f, 90.f, 0.f});
+    const Vector3 position = cube.transform().position();
+    ctx_.Step();
+    cube.Split(Plane({0.f, 1.f, 0.f}, position));
+    const auto halves = Sliceables();
+    ASSERT_EQ(halves.size(), 2u);
+    for (SplitObject* half : halves) {
+        EXPECT_LT(glm::distance(half->transform().position(), position), 1e-5f);
+        EXPECT_NEAR(half->transform().eulerAngles().y, 90.f, 1e-3f);
+    }
+}
+
 TEST_F(SplitObjectTest, AVertexOnThePlaneIsPositive) {
     SplitObject& cube = Cube();
     cube.fill = false;
