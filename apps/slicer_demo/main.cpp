@@ -117,6 +117,10 @@ int RunStroke(platform::Engine& engine, const Options& options) {
 int main(int argc, char** argv) {
     const std::optional<Options> options = Parse(argc, argv);
     if (!options) return 2;
+    if (!options->stroke && !platform::DesktopApp::HasDisplay()) {
+        std::fprintf(stderr, "slicer_demo: no display for a window; run headless with --stroke x0,y0,x1,y1\n");
+        return 2;
+    }
     try {
         platform::Engine engine;
         slicer_demo::SlicerScene::Build();
