@@ -5,5 +5,7 @@
 // reports that memory as leaked from "<unknown module>", which no suppression can name. The
 // demo therefore keeps every library loaded until exit when it is built with the sanitizer.
 #if defined(__SANITIZE_ADDRESS__)
-extern "C" int dlclose(void*) { return 0; }
+extern "C" int dlclose(void*) {
+    return 0;
+}
 #endif

@@ -15,8 +15,8 @@
 namespace slicer_demo {
 namespace {
 
-void Sliceable(const std::string& name, const std::shared_ptr<platform::Mesh>& mesh, const platform::Vector3& position,
-               const platform::Color& color) {
+void Sliceable(const std::string& name, const std::shared_ptr<platform::Mesh>& mesh,
+               const platform::Vector3& position, const platform::Color& color) {
     platform::GameObject& o = platform::GameObject::Create(name);
     o.transform().SetPosition(position);
     o.transform().SetEulerAngles({15.f, 30.f, 0.f});  // turned, so that the cut faces show
@@ -38,7 +38,8 @@ void SlicerScene::Build() {
 
     Sliceable("Cube", platform::PrimitiveMesh::Cube(1.2f), {-2.f, 0.f, 0.f}, {0.9f, 0.4f, 0.3f, 1.f});
     Sliceable("Sphere", platform::PrimitiveMesh::Sphere(0.7f), {0.f, 0.f, 0.f}, {0.3f, 0.7f, 0.9f, 1.f});
-    Sliceable("Cylinder", platform::PrimitiveMesh::Cylinder(0.5f, 1.4f), {2.f, 0.f, 0.f}, {0.9f, 0.8f, 0.3f, 1.f});
+    Sliceable("Cylinder", platform::PrimitiveMesh::Cylinder(0.5f, 1.4f), {2.f, 0.f, 0.f},
+              {0.9f, 0.8f, 0.3f, 1.f});
 }
 
 std::string SlicerScene::Describe() {

@@ -58,7 +58,8 @@ std::optional<Options> Parse(int argc, char** argv) {
         if (arg == "--stroke" && i + 1 < argc) {
             options.stroke = ParseStroke(argv[++i]);
             if (!options.stroke) {
-                std::fprintf(stderr, "slicer_demo: --stroke wants x0,y0,x1,y1 in pixels, not \"%s\"\n", argv[i]);
+                std::fprintf(stderr, "slicer_demo: --stroke wants x0,y0,x1,y1 in pixels, not \"%s\"\n",
+                             argv[i]);
                 return std::nullopt;
             }
         } else if (arg == "--screenshot" && i + 1 < argc) {
@@ -104,7 +105,8 @@ int RunStroke(platform::Engine& engine, const Options& options) {
         }
     };
     if (options.screenshot.empty()) {
-        platform::Screen::SetResolution(platform::DesktopApp::kHeadlessWidth, platform::DesktopApp::kHeadlessHeight);
+        platform::Screen::SetResolution(platform::DesktopApp::kHeadlessWidth,
+                                        platform::DesktopApp::kHeadlessHeight);
         platform::HeadlessDriver::Run(engine, kFrames, afterFrame);
     } else {
         platform::DesktopApp::RunHeadless(engine, kFrames, 0, {}, afterFrame);
@@ -118,7 +120,8 @@ int main(int argc, char** argv) {
     const std::optional<Options> options = Parse(argc, argv);
     if (!options) return 2;
     if (!options->stroke && !platform::DesktopApp::HasDisplay()) {
-        std::fprintf(stderr, "slicer_demo: no display for a window; run headless with --stroke x0,y0,x1,y1\n");
+        std::fprintf(stderr,
+                     "slicer_demo: no display for a window; run headless with --stroke x0,y0,x1,y1\n");
         return 2;
     }
     try {

@@ -72,12 +72,24 @@ void BM_Merge(benchmark::State& state) {
     state.counters["vertices"] = static_cast<double>(source.vertices.size());
 }
 
-void SlicerMerge(MeshInfo& m) { m.CombineVertices(0.001f); }
-void PlainMerge(MeshInfo& m) { slicing::test::PairwiseMerge(m, 0.001f); }
+void SlicerMerge(MeshInfo& m) {
+    m.CombineVertices(0.001f);
+}
+void PlainMerge(MeshInfo& m) {
+    slicing::test::PairwiseMerge(m, 0.001f);
+}
 
 }  // namespace
 
 BENCHMARK(BM_Split)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Merge<SlicerMerge>)->Name("BM_CombineVertices")->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Merge<SlicerMerge>)
+    ->Name("BM_CombineVertices")
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond);
 // The plain scan compares every pair: 100k triangles already take seconds, 1M would take hours.
-BENCHMARK(BM_Merge<PlainMerge>)->Name("BM_PairwiseMerge")->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Merge<PlainMerge>)
+    ->Name("BM_PairwiseMerge")
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond);

@@ -7,7 +7,7 @@
 namespace slicing {
 namespace {
 
-constexpr float kJointTolerance = 1e-6f;     // squared distance at which segment ends meet
+constexpr float kJointTolerance = 1e-6f;      // squared distance at which segment ends meet
 constexpr float kDuplicateTolerance = 1e-5f;  // squared distance of points taken as one
 constexpr float kCosineStep = 0.001f;         // cosine gain that counts as a clearly smaller angle
 constexpr float kOnReferenceLine = 0.9999f;   // cosine of points taken as on the reference line
@@ -15,8 +15,8 @@ constexpr float kAtOrigin = 1e-6f;            // squared distance of points take
 
 }  // namespace
 
-MeshInfo CutFaceCap::FastFillCutEdges(std::vector<Vector3>& edges, const Vector3& normal, const MeshInfo& boundsOf,
-                                      const platform::Rect& uvRange) {
+MeshInfo CutFaceCap::FastFillCutEdges(std::vector<Vector3>& edges, const Vector3& normal,
+                                      const MeshInfo& boundsOf, const platform::Rect& uvRange) {
     RequireThreePoints(edges);
     ChainSegments(edges);
     // n segments of a closed outline leave n + 1 points, the last repeating the first.
@@ -24,8 +24,8 @@ MeshInfo CutFaceCap::FastFillCutEdges(std::vector<Vector3>& edges, const Vector3
     return Fan(edges, normal, boundsOf, uvRange);
 }
 
-MeshInfo CutFaceCap::FillCutEdges(std::vector<Vector3>& edges, const Vector3& normal, const MeshInfo& boundsOf,
-                                  const platform::Rect& uvRange) {
+MeshInfo CutFaceCap::FillCutEdges(std::vector<Vector3>& edges, const Vector3& normal,
+                                  const MeshInfo& boundsOf, const platform::Rect& uvRange) {
     RequireThreePoints(edges);
     DropDuplicates(edges);
     OrderAroundFirst(edges);
@@ -94,7 +94,8 @@ void CutFaceCap::OrderAroundFirst(std::vector<Vector3>& points) {
         for (std::size_t k = j + 1; k < points.size(); ++k) {
             const float g = cosine(points[k]);
             const float dk = SqrDistance(points[k], origin);
-            const bool tie = best - g < kCosineStep && (g > kOnReferenceLine ? dk < bestDist : dk >= bestDist);
+            const bool tie =
+                best - g < kCosineStep && (g > kOnReferenceLine ? dk < bestDist : dk >= bestDist);
             const bool larger = g - best > kCosineStep;
             if (dk < kAtOrigin || larger || (tie && !improved)) {
                 std::swap(points[j], points[k]);

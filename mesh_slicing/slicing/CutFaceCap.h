@@ -18,8 +18,8 @@ public:
     /// end into one loop and fans it. The joints may differ by a squared distance below 1e-6.
     /// Meant for one closed outline; `edges` is reordered and shortened to the loop's points.
     /// `normal`: the plane's unit normal in the record's space.
-    static MeshInfo FastFillCutEdges(std::vector<Vector3>& edges, const Vector3& normal, const MeshInfo& boundsOf,
-                                     const platform::Rect& uvRange);
+    static MeshInfo FastFillCutEdges(std::vector<Vector3>& edges, const Vector3& normal,
+                                     const MeshInfo& boundsOf, const platform::Rect& uvRange);
     /// Drops duplicate points and orders the rest by their angle around the first point, from
     /// the direction of the first distinct one, then fans them. Correct for convex sections
     /// whose first two points are neighbours on the outline. `edges` is reordered and shortened.

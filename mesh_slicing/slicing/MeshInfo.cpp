@@ -49,7 +49,8 @@ platform::Mesh MeshInfo::GetMesh() const {
 }
 
 bool MeshInfo::Matches(int a, int i, float r2) const {
-    return SqrDistance(vertices[At(a)], vertices[At(i)]) < r2 && SqrDistance(uvs.at(At(a)), uvs.at(At(i))) < r2 &&
+    return SqrDistance(vertices[At(a)], vertices[At(i)]) < r2 &&
+           SqrDistance(uvs.at(At(a)), uvs.at(At(i))) < r2 &&
            glm::dot(normals.at(At(a)), normals.at(At(i))) > 0.999f;
 }
 
@@ -114,7 +115,8 @@ void MeshInfo::MapperCube(const platform::Rect& range) {
     auto boxPlace = [this](int index) {
         const Vector3 offset = vertices.at(At(index)) - boundsCenter + 0.5f * boundsSize;
         Vector3 q;
-        for (int axis = 0; axis < 3; ++axis) q[axis] = boundsSize[axis] != 0.f ? offset[axis] / boundsSize[axis] : 0.5f;
+        for (int axis = 0; axis < 3; ++axis)
+            q[axis] = boundsSize[axis] != 0.f ? offset[axis] / boundsSize[axis] : 0.5f;
         return q;
     };
     for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {

@@ -45,13 +45,14 @@ void SplitInput::SetSplitObject(const platform::Vector3& from, const platform::V
     platform::Camera* camera = viewCamera.get();
     if (!camera) throw std::logic_error("SplitInput has no camera to cast the stroke through");
     if (!(raySpace >= kMinRaySpace)) {
-        platform::Log::Warning("raySpace " + std::to_string(raySpace) + " is below " + std::to_string(kMinRaySpace) +
-                                   ": the stroke cuts nothing",
+        platform::Log::Warning("raySpace " + std::to_string(raySpace) + " is below " +
+                                   std::to_string(kMinRaySpace) + ": the stroke cuts nothing",
                                gameObject().name());
         return;
     }
     const float nearClip = camera->nearClipPlane;
-    const float length = glm::length(Vector2((from.x - to.x) / screenSize_.x, (from.y - to.y) / screenSize_.y));
+    const float length =
+        glm::length(Vector2((from.x - to.x) / screenSize_.x, (from.y - to.y) / screenSize_.y));
     // Not finite before the first render (no screen size yet): such a stroke cuts nothing.
     if (!(length >= raySpace) || !std::isfinite(length)) return;
     const Vector3 worldEnd = camera->ScreenToWorldPoint({strokeEnd_.x, strokeEnd_.y, nearClip});
@@ -64,7 +65,8 @@ void SplitInput::SetSplitObject(const platform::Vector3& from, const platform::V
         if (platform::Physics::Raycast(ray, hit)) {
             auto* target = hit.collider->gameObject().GetComponent<SplitObject>();
             if (target && target->isCuttable() && !AlreadySplit(*target)) {
-                cutPlane_ = platform::Plane(platform::Normalize(glm::cross(direction, ray.direction)), hit.point);
+                cutPlane_ =
+                    platform::Plane(platform::Normalize(glm::cross(direction, ray.direction)), hit.point);
                 target->Split(cutPlane_);
                 splitThisStroke_.emplace_back(target);
             }
@@ -80,10 +82,13 @@ bool SplitInput::AlreadySplit(const SplitObject& object) const {
                        [&](const platform::Ref<SplitObject>& r) { return r == &object; });
 }
 
-void SplitInput::OnRenderObject() { GLLine(Vector2(strokeStart_), Vector2(strokeEnd_)); }
+void SplitInput::OnRenderObject() {
+    GLLine(Vector2(strokeStart_), Vector2(strokeEnd_));
+}
 
 void SplitInput::GLLine(const platform::Vector2& from, const platform::Vector2& to) {
-    screenSize_ = {static_cast<float>(platform::Screen::width()), static_cast<float>(platform::Screen::height()), 0.f};
+    screenSize_ = {static_cast<float>(platform::Screen::width()),
+                   static_cast<float>(platform::Screen::height()), 0.f};
     platform::Camera* camera = viewCamera.get();
     const float nearClip = camera ? camera->nearClipPlane : 0.f;
     platform::GL::PushMatrix();

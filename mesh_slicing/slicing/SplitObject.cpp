@@ -19,7 +19,9 @@ namespace {
 // Cut vertices of neighbouring triangles are made twice; this merges them again.
 constexpr float kMergeRange = 0.001f;
 
-std::size_t At(int index) { return static_cast<std::size_t>(index); }
+std::size_t At(int index) {
+    return static_cast<std::size_t>(index);
+}
 
 struct CutVertex {
     Vector3 position;
@@ -39,9 +41,13 @@ CutVertex OnEdge(const MeshInfo& m, int a, int b, float t) {
             Vector4(tangent.x, tangent.y, tangent.z, tb.w)};
 }
 
-void AddTo(MeshInfo& half, const CutVertex& v) { half.Add(v.position, v.uv, v.normal, v.tangent); }
+void AddTo(MeshInfo& half, const CutVertex& v) {
+    half.Add(v.position, v.uv, v.normal, v.tangent);
+}
 
-void AddTriangle(MeshInfo& half, int a, int b, int c) { half.triangles.insert(half.triangles.end(), {a, b, c}); }
+void AddTriangle(MeshInfo& half, int a, int b, int c) {
+    half.triangles.insert(half.triangles.end(), {a, b, c});
+}
 
 }  // namespace
 
@@ -55,11 +61,14 @@ void SplitObject::Start() {
     meshInfo_ = std::make_shared<MeshInfo>(*filter->sharedMesh());
 }
 
-bool SplitObject::isCuttable() const { return !cut_ && madeInFrame_ != platform::Time::frameCount(); }
+bool SplitObject::isCuttable() const {
+    return !cut_ && madeInFrame_ != platform::Time::frameCount();
+}
 
 void SplitObject::Split(const platform::Plane& plane) {
     if (!isCuttable()) return;
-    if (!meshInfo_) throw std::logic_error("SplitObject '" + gameObject().name() + "': cut before its mesh was read");
+    if (!meshInfo_)
+        throw std::logic_error("SplitObject '" + gameObject().name() + "': cut before its mesh was read");
     RequireFilter();
     RequireCollider();
     const MeshInfo& source = *meshInfo_;
@@ -95,10 +104,12 @@ void SplitObject::Split(const platform::Plane& plane) {
         const int down1 = up == a ? c : (up == b ? a : b);
         Vector3 pos0, pos1;
         if (isPositive[At(up)]) {
-            SplitTriangle(source, *positive, *negative, point, normal, newTriangles, up, down0, down1, pos0, pos1);
+            SplitTriangle(source, *positive, *negative, point, normal, newTriangles, up, down0, down1, pos0,
+                          pos1);
             edges.insert(edges.end(), {pos0, pos1});
         } else {
-            SplitTriangle(source, *negative, *positive, point, normal, newTriangles, up, down0, down1, pos0, pos1);
+            SplitTriangle(source, *negative, *positive, point, normal, newTriangles, up, down0, down1, pos0,
+                          pos1);
             edges.insert(edges.end(), {pos1, pos0});
         }
     }
@@ -123,8 +134,8 @@ void SplitObject::Split(const platform::Plane& plane) {
 }
 
 void SplitObject::SplitTriangle(const MeshInfo& source, MeshInfo& top, MeshInfo& bottom, const Vector3& point,
-                                const Vector3& normal, const std::vector<int>& newTriangles, int up, int down0,
-                                int down1, Vector3& pos0, Vector3& pos1) {
+                                const Vector3& normal, const std::vector<int>& newTriangles, int up,
+                                int down0, int down1, Vector3& pos0, Vector3& pos1) {
     const Vector3& a = source.vertices.at(At(up));
     const float d = glm::dot(point - a, normal);
     const float t0 = Clamp01(d / glm::dot(source.vertices.at(At(down0)) - a, normal));

@@ -39,9 +39,9 @@ public:
     /// Cuts by a world-space plane: the positive half takes the vertices on the side the
     /// normal points to or on the plane. Makes two copies of the object (with a cap: the
     /// negative half first; without: the positive half first) and destroys this object at the
-    /// end of the frame. Does nothing while the object is not cuttable. Throws std::logic_error when the
-    /// record is unset or a part is missing and std::out_of_range when the record's lists do
-    /// not cover every vertex or index, both before anything changes.
+    /// end of the frame. Does nothing while the object is not cuttable. Throws, before anything
+    /// changes, std::logic_error when the record is unset or a part is missing, and
+    /// std::out_of_range when the record's lists do not cover every vertex or index.
     void Split(const platform::Plane& plane);
 
     /// Splits the triangle (up, down0, down1) of `source`, whose vertex `up` is alone on its
@@ -67,8 +67,8 @@ private:
     platform::MeshCollider& RequireCollider() const;
 
     std::shared_ptr<MeshInfo> meshInfo_;
-    bool cut_ = false;        // replaced by its halves; destroyed at the end of the frame
-    int madeInFrame_ = -1;    // frame in which UpdateMesh gave this copy its half
+    bool cut_ = false;      // replaced by its halves; destroyed at the end of the frame
+    int madeInFrame_ = -1;  // frame in which UpdateMesh gave this copy its half
 };
 
 }  // namespace slicing

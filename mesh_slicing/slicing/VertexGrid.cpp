@@ -21,7 +21,9 @@ VertexGrid::VertexGrid(const std::vector<platform::Vector3>& positions, float sq
     cells_.reserve(positions.size());
     for (std::size_t i = 0; i < positions.size(); ++i) {
         const platform::Vector3& p = positions[i];
-        if (IsFinite(p)) cells_[Cell{ReachOf(p.x).cell, ReachOf(p.y).cell, ReachOf(p.z).cell}].push_back(static_cast<int>(i));
+        if (IsFinite(p))
+            cells_[Cell{ReachOf(p.x).cell, ReachOf(p.y).cell, ReachOf(p.z).cell}].push_back(
+                static_cast<int>(i));
     }
 }
 
@@ -45,7 +47,8 @@ bool VertexGrid::IsFinite(const platform::Vector3& p) {
 VertexGrid::Reach VertexGrid::ReachOf(float value) const {
     const double scaled = static_cast<double>(value) / cellSize_;
     const double cell = std::floor(scaled);
-    if (std::abs(cell) >= kCoordinateLimit) return {static_cast<std::int64_t>(std::clamp(cell, -kCoordinateLimit, kCoordinateLimit)), -1, 1};
+    if (std::abs(cell) >= kCoordinateLimit)
+        return {static_cast<std::int64_t>(std::clamp(cell, -kCoordinateLimit, kCoordinateLimit)), -1, 1};
     const double within = scaled - cell;  // 0 to 1 across the cell
     return {static_cast<std::int64_t>(cell), within < kReach ? -1 : 0, within > 1.0 - kReach ? 1 : 0};
 }

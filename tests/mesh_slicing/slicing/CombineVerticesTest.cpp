@@ -59,11 +59,17 @@ TEST(CombineVertices, EveryTestIsStrict) {
         {"equal vertices, negative range", first, -0.001f, true},
         {"opposite normals", {{0.f, 0.f, 0.f}, {0.f, 0.f}, {-1.f, 0.f, 0.f}}, 0.001f, false},
         {"normals at a dot of exactly 0.999", {{0.f, 0.f, 0.f}, {0.f, 0.f}, tilted}, 0.001f, false},
-        {"normals at a dot above 0.999", {{0.f, 0.f, 0.f}, {0.f, 0.f}, {0.9995f, 0.0316f, 0.f}}, 0.001f, true},
+        {"normals at a dot above 0.999",
+         {{0.f, 0.f, 0.f}, {0.f, 0.f}, {0.9995f, 0.0316f, 0.f}},
+         0.001f,
+         true},
         {"position just inside the range", {{0.0009f, 0.f, 0.f}, {0.f, 0.f}, {1.f, 0.f, 0.f}}, 0.001f, true},
         {"position at twice the range", {{0.002f, 0.f, 0.f}, {0.f, 0.f}, {1.f, 0.f, 0.f}}, 0.001f, false},
         {"uv outside the range", {{0.f, 0.f, 0.f}, {0.f, 0.0011f}, {1.f, 0.f, 0.f}}, 0.001f, false},
-        {"tangents differ", {{0.f, 0.f, 0.f}, {0.f, 0.f}, {1.f, 0.f, 0.f}, {0.f, 1.f, 0.f, -1.f}}, 0.001f, true},
+        {"tangents differ",
+         {{0.f, 0.f, 0.f}, {0.f, 0.f}, {1.f, 0.f, 0.f}, {0.f, 1.f, 0.f, -1.f}},
+         0.001f,
+         true},
     };
     for (const Case& c : cases) {
         MeshInfo m = Record({first, c.second}, {0, 1, 1});

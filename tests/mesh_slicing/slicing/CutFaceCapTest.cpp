@@ -20,7 +20,8 @@ MeshInfo UnitBox() {
 }
 
 /// A square section at height 0: corners in outline order.
-const std::array<Vector3, 4> kSquare = {{{-0.5f, 0.f, -0.5f}, {0.5f, 0.f, -0.5f}, {0.5f, 0.f, 0.5f}, {-0.5f, 0.f, 0.5f}}};
+const std::array<Vector3, 4> kSquare = {
+    {{-0.5f, 0.f, -0.5f}, {0.5f, 0.f, -0.5f}, {0.5f, 0.f, 0.5f}, {-0.5f, 0.f, 0.5f}}};
 
 int CornerOf(const Vector3& p) {
     for (int c = 0; c < 4; ++c)
@@ -75,7 +76,8 @@ TEST(FastFillCutEdges, SmallSectionsAndNearEqualJoints) {
         const MeshInfo cap = CutFaceCap::FastFillCutEdges(edges, kUp, UnitBox(), kWholeTexture);
         EXPECT_EQ(cap.vertexCount(), k.points) << k.what;
         EXPECT_EQ(cap.triangles, k.triangles) << k.what;
-        EXPECT_EQ(edges.size(), static_cast<std::size_t>(k.points)) << k.what << ": the list is shortened in place";
+        EXPECT_EQ(edges.size(), static_cast<std::size_t>(k.points))
+            << k.what << ": the list is shortened in place";
     }
 }
 
@@ -91,7 +93,8 @@ TEST(FastFillCutEdges, CapVerticesTakeThePlanesNormalOneTangentAndBoxProjectedUv
         EXPECT_EQ(cap.normals[k], kUp);
         EXPECT_EQ(cap.tangents[k], MeshInfo::CalculateTangent(kUp));
         const Vector3 q = cap.vertices[k] - box.boundsCenter + 0.5f * box.boundsSize;
-        EXPECT_EQ(cap.uvs[k], 2.f * Vector2(q.x, q.z)) << "(x, z) of the box place, scaled into the rectangle";
+        EXPECT_EQ(cap.uvs[k], 2.f * Vector2(q.x, q.z))
+            << "(x, z) of the box place, scaled into the rectangle";
     }
 }
 

@@ -24,7 +24,8 @@ TEST(MeshInfo, EmptyRecordIsLeftAsItIs) {
     m.CombineVertices(0.001f);
     m.Reverse();
     m.MapperCube(platform::Rect(0.f, 0.f, 1.f, 1.f));
-    EXPECT_TRUE(m.vertices.empty() && m.uvs.empty() && m.normals.empty() && m.tangents.empty() && m.triangles.empty());
+    EXPECT_TRUE(m.vertices.empty() && m.uvs.empty() && m.normals.empty() && m.tangents.empty() &&
+                m.triangles.empty());
     const platform::Mesh mesh = m.GetMesh();
     EXPECT_EQ(mesh.vertexCount(), 0);
     EXPECT_TRUE(mesh.triangles().empty());
@@ -67,7 +68,8 @@ TEST(MeshInfo, AddingAMeshShiftsItsIndicesPastTheRecordsVertices) {
 TEST(MeshInfo, ReverseTwiceRestoresWindingAndNormalsButNotHandedness) {
     MeshInfo m = Record({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}, {0, 1, 2, 2, 1, 3, 0});
     m.Reverse();
-    EXPECT_EQ(m.triangles, (std::vector<int>{0, 2, 1, 2, 3, 1, 0})) << "the incomplete last triple is kept as it is";
+    EXPECT_EQ(m.triangles, (std::vector<int>{0, 2, 1, 2, 3, 1, 0}))
+        << "the incomplete last triple is kept as it is";
     EXPECT_EQ(m.normals[3], -kNormal);
     EXPECT_EQ(m.tangents[3], Vector4(1.f, 0.f, 0.f, -1.f));
     m.Reverse();
@@ -85,14 +87,13 @@ TEST(MeshInfo, TangentOfAFlatFace) {
         Vector4 expected;
     };
     const Case cases[] = {
-        {{0, 1, 0}, {0, 0, 1, 1}},    // parallel to up: falls back to forward
-        {{0, -1, 0}, {0, 0, 1, 1}},
-        {{0, 0, 1}, {0, 1, 0, 1}},
-        {{1, 0, 0}, {0, 1, 0, 1}},
-        {{0, 0, 2}, {0, 4, 0, 1}},  // not normalised
+        {{0, 1, 0}, {0, 0, 1, 1}},  // parallel to up: falls back to forward
+        {{0, -1, 0}, {0, 0, 1, 1}}, {{0, 0, 1}, {0, 1, 0, 1}},
+        {{1, 0, 0}, {0, 1, 0, 1}},  {{0, 0, 2}, {0, 4, 0, 1}},  // not normalised
         {{0, 0, 0}, {0, 0, 0, 1}},
     };
-    for (const Case& c : cases) EXPECT_EQ(MeshInfo::CalculateTangent(c.normal), c.expected) << c.normal.x << c.normal.y << c.normal.z;
+    for (const Case& c : cases)
+        EXPECT_EQ(MeshInfo::CalculateTangent(c.normal), c.expected) << c.normal.x << c.normal.y << c.normal.z;
 }
 
 /// A triangle in the unit box around (0.5, 0.5, 0.5), so that box places equal positions.
@@ -157,7 +158,8 @@ TEST(MeshInfo, MapperCubeGivesMissingUvsAndMapsASharedVertexOncePerTriangle) {
     MeshInfo twice = InUnitBox({{0.f, 0.f, 0.5f}, {1.f, 0.f, 0.5f}, {0.f, 1.f, 0.5f}, {1.f, 0.f, 1.f}});
     twice.triangles = {0, 1, 2, 2, 1, 3};  // (0, 1, 0.5), (1, 0, 0.5), (1, 0, 1): box-space normal (1, 1, 0)
     twice.MapperCube(platform::Rect(0.f, 0.f, 0.5f, 0.5f));
-    EXPECT_EQ(twice.uvs[2], Vector2(0.f, 0.25f)) << "projected to (0, 1), halved by the first triangle and again by the second";
+    EXPECT_EQ(twice.uvs[2], Vector2(0.f, 0.25f))
+        << "projected to (0, 1), halved by the first triangle and again by the second";
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ inline std::vector<SplitObject*> Sliceables() {
 }
 
 /// The mesh an object draws.
-inline const platform::Mesh& DrawnMesh(const SplitObject& s) { return *s.GetComponent<platform::MeshFilter>()->sharedMesh(); }
+inline const platform::Mesh& DrawnMesh(const SplitObject& s) {
+    return *s.GetComponent<platform::MeshFilter>()->sharedMesh();
+}
 
 }  // namespace slicing::test

@@ -35,7 +35,9 @@ protected:
         return MakeSliceable(name, platform::PrimitiveMesh::Cube(size), WorldAt(screen));
     }
 
-    Vector3 WorldAt(const Vector2& screen) const { return camera_->ScreenToWorldPoint({screen.x, screen.y, 10.f}); }
+    Vector3 WorldAt(const Vector2& screen) const {
+        return camera_->ScreenToWorldPoint({screen.x, screen.y, 10.f});
+    }
 
     /// Finger down at `from`, a frame, moved to `to`, a frame, up, a frame.
     void Stroke(const Vector2& from, const Vector2& to, int finger = 0) {

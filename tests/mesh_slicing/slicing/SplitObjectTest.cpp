@@ -31,7 +31,8 @@ TEST(SplitTriangle, ACrossingTriangleGivesTwoVerticesAndOneTriangleOnTopAndTwoAn
     for (int v : {1, 2}) bottom.Add(source.vertices[v], source.uvs[v], source.normals[v], source.tangents[v]);
     const std::vector<int> newTriangles = {0, 0, 1};
     Vector3 pos0, pos1;
-    SplitObject::SplitTriangle(source, top, bottom, Vector3(0.f), {0.f, 1.f, 0.f}, newTriangles, 0, 1, 2, pos0, pos1);
+    SplitObject::SplitTriangle(source, top, bottom, Vector3(0.f), {0.f, 1.f, 0.f}, newTriangles, 0, 1, 2,
+                               pos0, pos1);
 
     EXPECT_EQ(top.vertexCount(), 3);
     EXPECT_EQ(top.triangles, (std::vector<int>{0, 1, 2}));
@@ -57,7 +58,8 @@ TEST(SplitTriangle, ALoneVertexOnThePlaneGivesCutPointsAtThatVertex) {
     MeshInfo top, bottom;
     top.Add(source.vertices[0], source.uvs[0], source.normals[0], source.tangents[0]);
     Vector3 pos0, pos1;
-    SplitObject::SplitTriangle(source, top, bottom, Vector3(0.f), {0.f, 1.f, 0.f}, {0, 0, 1}, 0, 1, 2, pos0, pos1);
+    SplitObject::SplitTriangle(source, top, bottom, Vector3(0.f), {0.f, 1.f, 0.f}, {0, 0, 1}, 0, 1, 2, pos0,
+                               pos1);
     EXPECT_EQ(pos0, Vector3(0.f));
     EXPECT_EQ(pos1, Vector3(0.f));
     EXPECT_EQ(top.vertices[1], top.vertices[0]) << "the top triangle has no area";
@@ -195,7 +197,8 @@ TEST_F(SplitObjectTest, AHalfCutAgainKeepsTheFirstBoundsBox) {
         const platform::Mesh& m = DrawnMesh(*piece);
         int projected = 0;
         for (int v = 0; v < m.vertexCount(); ++v) {
-            const bool onCap = std::abs(m.vertices()[v].z - 0.2f) < 1e-5f && std::abs(m.normals()[v].z) == 1.f;
+            const bool onCap =
+                std::abs(m.vertices()[v].z - 0.2f) < 1e-5f && std::abs(m.normals()[v].z) == 1.f;
             if (!onCap || m.uv()[v] == Vector2(0.f)) continue;
             EXPECT_NEAR(m.uv()[v].x, m.vertices()[v].x + 0.5f, 1e-5f);
             EXPECT_NEAR(m.uv()[v].y, m.vertices()[v].y + 0.5f, 1e-5f);
