@@ -30,16 +30,34 @@ void FitToDesktop(int& width, int& height) {
     }
 }
 
+/// Starts SDL's video with the offscreen driver or the display's, and loads the GL library;
+/// the first window of the process does it, and both stay until the process ends. Unloading
+/// them would unload Mesa's driver with each window: the next window would pay its start-up
+/// again, and the leak checker would report the driver's memory, no longer reachable from
+/// its unmapped globals, as leaked. The name of the driver in use.
+std::string StartVideo(bool offscreen) {
+    static const std::string driver = [offscreen] {
+        if (offscreen)
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        else
+            SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot start SDL video");
+        if (SDL_GL_LoadLibrary(nullptr) != 0) Fail("cannot load the OpenGL library");
+        return std::string(SDL_GetCurrentVideoDriver());
+    }();
+    return driver;
+}
+
 }  // namespace
 
 bool Window::HasDisplay() { return Named("DISPLAY") || Named("WAYLAND_DISPLAY"); }
 
-Window::Window(const Settings& settings) : offscreen_(settings.offscreen || !HasDisplay()) {
-    if (offscreen_)
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    else
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot start SDL video");
+Window::Window(const Settings& settings) {
+    const bool wantOffscreen = settings.offscreen || !HasDisplay();
+    offscreen_ = StartVideo(wantOffscreen) == "offscreen";
+    // A hidden window of a display driver may not keep what is drawn into it.
+    if (wantOffscreen && !offscreen_)
+        throw std::runtime_error("cannot draw offscreen: this process already shows windows on the display");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -55,14 +73,10 @@ Window::Window(const Settings& settings) : offscreen_(settings.offscreen || !Has
     }
     window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_OPENGL | (offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN));
-    if (!window_) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        Fail("cannot open a " + std::to_string(width) + "x" + std::to_string(height) + " window");
-    }
+    if (!window_) Fail("cannot open a " + std::to_string(width) + "x" + std::to_string(height) + " window");
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         Fail("cannot make an OpenGL 3.3 core context");
     }
     // The frame pacing sets the rate; waiting for vertical sync as well would halve it
@@ -73,7 +87,6 @@ Window::Window(const Settings& settings) : offscreen_(settings.offscreen || !Has
 Window::~Window() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 int Window::width() const {

@@ -10,8 +10,9 @@ namespace platform {
 class Input;
 
 /// The program's SDL window with an OpenGL 3.3 core context, current on the calling thread
-/// for the window's life. Without a display (no DISPLAY or WAYLAND_DISPLAY) it is made by
-/// SDL's offscreen driver: nothing shows, but drawing and reading back work the same.
+/// for the window's life. Without a display (no DISPLAY or WAYLAND_DISPLAY), or when asked,
+/// it is made by SDL's offscreen driver: nothing shows, but drawing and reading back work the
+/// same. The first window of a process picks the driver for all that follow.
 class Window {
 public:
     /// The portrait screen the game is designed for; a window shows it scaled down by halves
@@ -29,7 +30,8 @@ public:
     };
 
     /// Throws std::runtime_error (with SDL's reason) when SDL, the window or the GL context
-    /// cannot be made.
+    /// cannot be made, or when an offscreen window is asked for in a process that already
+    /// uses the display.
     explicit Window(const Settings& settings);
     ~Window();
     Window(const Window&) = delete;
