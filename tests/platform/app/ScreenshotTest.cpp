@@ -20,6 +20,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PrimitiveMesh.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/AlphaGroup.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GUI.h"
 #include "platform/ui/Image.h"
@@ -175,6 +176,10 @@ protected:
             .AddComponent<Image>()
             .color = kGreen;
 
+        RectTransform& faded = MakeRect("Faded", canvas.transform(), {100.f, 1000.f}, {120.f, 80.f});
+        faded.gameObject().AddComponent<AlphaGroup>().SetAlpha(0.5f);
+        MakeRect("White", faded.transform(), {60.f, 40.f}, {120.f, 80.f}).gameObject().AddComponent<Image>();
+
         auto texture = std::make_shared<Texture2D>(4, 1, "halves");
         for (int x = 0; x < 4; ++x) texture->SetPixel(x, 0, x < 2 ? kBlue : kYellow);
         half_ = &MakeRect("Half", canvas.transform(), {800.f, 100.f}, {400.f, 100.f})
@@ -250,6 +255,9 @@ TEST_F(ScreenshotTest, DrawsSceneUiAndOverlaysWhereTheyBelong) {
     EXPECT_RGB_NEAR(p.At(55, 30), ToRgb(kGreen), 3);
     EXPECT_RGB_NEAR(p.At(45, 50), background, 3);
     EXPECT_RGB_NEAR(p.At(100, 80), background, 3);
+
+    // A white image under a half-transparent group, centred at (50, 500) px.
+    EXPECT_RGB_NEAR(p.At(50, 500), ToRgb(Over(Color::White().WithAlpha(0.5f), Renderer::kBackground)), 3);
 
     // The half-filled sprite spans x 300..500 px, y 25..75 px: its blue left half shows, the
     // yellow right half and the unfilled part do not.
