@@ -1,5 +1,6 @@
 #include "platform/app/DesktopApp.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -29,7 +30,6 @@ public:
     AttachedRenderer(const AttachedRenderer&) = delete;
     AttachedRenderer& operator=(const AttachedRenderer&) = delete;
 
-    Renderer& operator*() const { return renderer_; }
     Renderer* operator->() const { return &renderer_; }
 
 private:
@@ -51,7 +51,7 @@ public:
             next_ = now;
             return;
         }
-        next_ = std::max(next_ + 1.0 / rate, now - 1.0 / rate);
+        next_ = std::max(next_ + 1.0 / rate, now);
         if (next_ > now) SDL_Delay(static_cast<Uint32>((next_ - now) * 1000.0));
     }
 
