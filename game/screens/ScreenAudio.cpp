@@ -3,7 +3,6 @@
 #include "game/world/AudioManager.h"
 #include "game/world/GameSet.h"
 #include "game/world/Matter.h"
-#include "platform/audio/AudioSource.h"
 
 namespace game {
 

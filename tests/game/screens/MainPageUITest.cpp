@@ -1,0 +1,56 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/screens/GameUI.h"
+#include "game/screens/LangIma.h"
+#include "game/screens/MainPageUI.h"
+#include "tests/game/screens/ScreensSceneTest.h"
+
+namespace game::testing_support {
+namespace {
+
+using ::testing::ElementsAre;
+
+// The main page in the game scene: its caption, its box bar and its start button.
+class MainPageUITest : public ScreensSceneTest {
+protected:
+    static MainPageUI& page() { return static_cast<MainPageUI&>(*manager().mainPageUI); }
+};
+
+TEST_F(MainPageUITest, ShowsTheLevelNumberAndTheBoxBarInEditMode) {
+    UserData record;
+    record.levelIndex = 4;
+    record.boxSlots.assign(6, UserMonsterConfig{});
+    record.boxSlots[2].boxMonsterId = "puff";
+    StoreRecord(record);
+    StartQuietly();
+    ctx.Step();
+    EXPECT_EQ(page().levelLab->text, "Level 5");
+    EXPECT_TRUE(Shown(Item(2).removeNode));
+    EXPECT_FALSE(Shown(Item(0).removeNode));
+}
+
+TEST_F(MainPageUITest, TheStartButtonClicksAndStartsTheLevel) {
+    StartQuietly();
+    ctx.StepSeconds(0.5);
+    Tap(Part(manager().mainPageUI, "Start"));
+    EXPECT_THAT(TakeOneShots(), ElementsAre("click"));
+    EXPECT_THAT(CallsOf("levelStart"), ElementsAre("levelStart(\"1\")"));
+    EXPECT_TRUE(set().isGameRunning);
+    EXPECT_FALSE(page().gameObject().activeSelf());
+    EXPECT_TRUE(manager().gameUI->gameObject().activeSelf());
+    EXPECT_FALSE(Item(0).ClickBtn->onClick.empty());  // play mode: slot 0 can be taken
+}
+
+TEST_F(MainPageUITest, TheStartButtonShowsTheWordOfTheLanguage) {
+    set().localization.SetCurrentLanguage(platform::Language::English);
+    StartQuietly();
+    ctx.Step();  // the picture is chosen on the first frame the page is shown
+    const platform::Transform& word = Part(manager().mainPageUI, "Word");
+    const LangIma& lang = *word.gameObject().GetComponent<LangIma>();
+    EXPECT_EQ(word.gameObject().GetComponent<platform::Image>()->sprite, lang.ENIma);
+    EXPECT_NE(lang.ENIma, lang.CNIma);
+}
+
+}  // namespace
+}  // namespace game::testing_support
