@@ -3,8 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 
 #include "game/content/GameScene.h"
 #include "game/world/GameManager.h"
@@ -19,6 +22,26 @@
 #include "platform/log/Log.h"
 #include "platform/storage/DataFolders.h"
 #include "platform/threading/MainThreadDispatcher.h"
+
+namespace {
+
+/// Allocations made through operator new by any thread, so that a benchmark can tell how many
+/// its frames make.
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// The replaced new above allocates with malloc, so free is the matching release.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -111,7 +134,10 @@ void FrameOfAPartWithTwentyMonstersFighting(benchmark::State& state) {
         }
         set.gameManager->StartGame();
         platform::HeadlessDriver::Run(engine, 180);  // they meet and fight
+        const long before = allocations.load();
         for (auto _ : state) engine.Step(platform::HeadlessDriver::kFrameTime);
+        state.counters["allocations/frame"] =
+            benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
         int fighting = 0;
         for (const platform::Ref<game::Monster>& m : map.allPlayerMonster) fighting += m->life < m->maxLife;
         state.counters["hurt"] = fighting;

@@ -111,6 +111,26 @@ TEST_F(Fights, AttacksStartOnTheCooldown) {
     EXPECT_EQ((mine.maxLife - mine.life) / enemy.attackPower, 3);
 }
 
+TEST_F(Fights, WithoutACooldownEveryAttackStepStartsAnAttack) {
+    Monster& enemy = Spawn("slime", -1, Ground(0, 10));
+    Monster& mine = Spawn("slime", 0, Ground(0, 10.5f));
+    mine.atkTarget = &enemy;
+    mine.attackCooldown = 0.f;
+    const int trigger = platform::Animator::StringToHash(texts::attackTrigger);
+    for (int step = 0; step < 3; ++step) {
+        mine.FixedUpdate();
+        EXPECT_TRUE(mine.ani->anitor->GetTrigger(trigger)) << step;
+        EXPECT_EQ(mine.attackTimer, 0.f);
+        mine.ani->anitor->ResetTrigger(trigger);
+    }
+    mine.attackCooldown = 1.f;
+    mine.FixedUpdate();
+    EXPECT_TRUE(mine.ani->anitor->GetTrigger(trigger));
+    mine.ani->anitor->ResetTrigger(trigger);
+    mine.FixedUpdate();
+    EXPECT_FALSE(mine.ani->anitor->GetTrigger(trigger)) << "cooling down";
+}
+
 TEST_F(Fights, AMonsterWhoseTargetIsGoneChoosesANewOneOnItsNextStep) {
     Monster& enemy = Spawn("slime", -1, Ground(0, 12));
     Monster& first = Spawn("slime", 0, Ground(0, 8));
