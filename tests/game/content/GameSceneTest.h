@@ -40,12 +40,12 @@ protected:
         auto backend = std::make_unique<platform::RecordingAudioBackend>();
         audio = backend.get();
         ctx.engine().System<platform::AudioSystem>().SetBackend(std::move(backend));
+        GameScene::Register();
     }
     ~GameSceneTest() override { GameSet::Reset(); }
 
     /// Loads the scene (its objects wake now) and runs its first frame.
     void StartGame() {
-        GameScene::Register();
         ctx.engine().scenes().LoadScene(GameScene::kName);
         Deliver();
     }
