@@ -69,6 +69,11 @@ std::optional<UserData> UserData::FromJson(const json& record, std::string& erro
                        ReadField(record, "extraSlotCount", "", data.extraSlotCount, error) &&
                        ReadField(record, "useMainMonsterList", "", data.useMainMonsterList, error);
     if (!whole) return std::nullopt;
+    for (const auto& [name, value] : {std::pair{"levelIndex", data.levelIndex}, std::pair{"extraSlotCount", data.extraSlotCount}})
+        if (value < 0) {
+            error = std::string("field \"") + name + "\" is below 0";
+            return std::nullopt;
+        }
     const auto slots = record.find("boxSlots");
     if (slots == record.end() || !slots->is_array()) {
         error = "field \"boxSlots\" is missing or not a list";

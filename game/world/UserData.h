@@ -37,7 +37,7 @@ struct UserData {
     /// The stored form: one member per field, under the field's name.
     nlohmann::json ToJson() const;
     /// The record read back from its stored form; none, with `error` naming the field that is
-    /// missing or of the wrong kind, when `json` is not a whole record.
+    /// missing, of the wrong kind or out of its limits, when `json` is not a whole record.
     static std::optional<UserData> FromJson(const nlohmann::json& json, std::string& error);
 };
 

@@ -52,6 +52,8 @@ TEST(UserData, APartialOrMistypedRecordIsRefusedNamingTheField) {
     const std::vector<Case> cases = {
         {"level index as text", {{"op", "replace"}, {"path", "/levelIndex"}, {"value", "3"}}, "levelIndex"},
         {"level index beyond 32 bits", {{"op", "replace"}, {"path", "/levelIndex"}, {"value", 5000000000LL}}, "levelIndex"},
+        {"level index below 0", {{"op", "replace"}, {"path", "/levelIndex"}, {"value", -1}}, "levelIndex"},
+        {"extra slots below 0", {{"op", "replace"}, {"path", "/extraSlotCount"}, {"value", -2}}, "extraSlotCount"},
         {"no switches", {{"op", "remove"}, {"path", "/setData"}}, "setData"},
         {"sound switch missing", {{"op", "remove"}, {"path", "/setData/soundOn"}}, "setData.soundOn"},
         {"slots not a list", {{"op", "replace"}, {"path", "/boxSlots"}, {"value", 4}}, "boxSlots"},
