@@ -3,11 +3,11 @@
 #include "platform/core/Behaviour.h"
 #include "platform/math/Color.h"
 #include "platform/ui/Callback.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandlers.h"
 
 namespace platform {
 
-class Graphic;
 
 /// A clickable UI object: a click (down and up over it) runs its listeners while it and the
 /// alpha groups above it are interactable. While pressed, its target graphic is tinted.
