@@ -39,8 +39,12 @@ void* operator new(std::size_t size) {
 // The replaced new above allocates with malloc, so free is the matching release.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 
 namespace {
@@ -117,7 +121,8 @@ void FrameOfAPartWithTwentyMonstersFighting(benchmark::State& state) {
         platform::HeadlessDriver::Run(engine, 1);
         game::GameSet& set = game::GameSet::instance();
         game::Map& map = *set.gameManager->nowMap;
-        for (const platform::Ref<game::Monster>& enemy : map.allEnemyMonster) platform::Destroy(enemy->gameObject());
+        for (const platform::Ref<game::Monster>& enemy : map.allEnemyMonster)
+            platform::Destroy(enemy->gameObject());
         map.allEnemyMonster.clear();
         const game::MonsterConfig& row = *set.matter->GetMonsterData("slime");
         // Ten pairs face each other across 4 m of open ground and fight without end.
@@ -127,8 +132,10 @@ void FrameOfAPartWithTwentyMonstersFighting(benchmark::State& state) {
             auto& m = *platform::Instantiate(row.monster->gameObject(), at, platform::rotation::identity,
                                              map.monsterNode.get())
                            .GetComponent<game::Monster>();
-            if (enemy) map.AddEnemyMonster(m);
-            else map.AddPlayerMonster(m);
+            if (enemy)
+                map.AddEnemyMonster(m);
+            else
+                map.AddPlayerMonster(m);
             m.SetConfig(row, enemy ? -1 : i / 2);
             m.life = m.maxLife = 1 << 30;
         }
@@ -136,8 +143,8 @@ void FrameOfAPartWithTwentyMonstersFighting(benchmark::State& state) {
         platform::HeadlessDriver::Run(engine, 180);  // they meet and fight
         const long before = allocations.load();
         for (auto _ : state) engine.Step(platform::HeadlessDriver::kFrameTime);
-        state.counters["allocations/frame"] =
-            benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+        state.counters["allocations/frame"] = benchmark::Counter(
+            static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
         int fighting = 0;
         for (const platform::Ref<game::Monster>& m : map.allPlayerMonster) fighting += m->life < m->maxLife;
         state.counters["hurt"] = fighting;

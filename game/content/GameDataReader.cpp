@@ -10,7 +10,9 @@ using nlohmann::json;
 GameDataReader::GameDataReader(const json& node, std::string file, std::string path)
     : node_(&node), file_(std::move(file)), path_(std::move(path)) {}
 
-std::string GameDataReader::PathOf(const char* name) const { return path_.empty() ? name : path_ + "." + name; }
+std::string GameDataReader::PathOf(const char* name) const {
+    return path_.empty() ? name : path_ + "." + name;
+}
 
 void GameDataReader::Fail(const char* name, const std::string& problem) const {
     throw GameDataError(file_ + ": field \"" + PathOf(name) + "\" " + problem);
@@ -44,7 +46,8 @@ float GameDataReader::Float(const char* name) const {
 
 std::vector<float> GameDataReader::Numbers(const char* name, std::size_t count) const {
     const json& value = Field(name);
-    if (!value.is_array() || value.size() != count) Fail(name, "is not a list of " + std::to_string(count) + " numbers");
+    if (!value.is_array() || value.size() != count)
+        Fail(name, "is not a list of " + std::to_string(count) + " numbers");
     std::vector<float> numbers;
     for (const json& n : value) {
         if (!n.is_number() || !std::isfinite(n.get<double>()))

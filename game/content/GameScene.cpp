@@ -35,7 +35,9 @@ void BuildAudioManager() {
 
 }  // namespace
 
-void GameScene::Register() { platform::SceneManager::Register(kName, &GameScene::Build); }
+void GameScene::Register() {
+    platform::SceneManager::Register(kName, &GameScene::Build);
+}
 
 void GameScene::Build() {
     platform::LayerMask::Define(texts::groundLayer, texts::groundTag);

@@ -28,7 +28,8 @@ void AddBlock(GameObject& object, const Vector3& size, const platform::Color& co
     object.AddComponent<platform::BoxCollider>();
 }
 
-platform::Transform& Place(const char* name, platform::Transform& parent, const platform::Vector2& at, float yaw) {
+platform::Transform& Place(const char* name, platform::Transform& parent, const platform::Vector2& at,
+                           float yaw) {
     GameObject& place = GameObject::Create(name, &parent);
     place.transform().SetLocalPosition(Vector3(at.x, 0.f, at.y));
     place.transform().SetLocalEulerAngles(Vector3(0.f, yaw, 0.f));
@@ -64,7 +65,8 @@ std::unique_ptr<GameObject> MapBuilder::Build(const MapLayout& layout) {
         AllLevelPartConfig config;
         config.playerPos = &Place("PlayerPos", holder.transform(), part.player, part.playerYaw);
         for (const MapLayout::Spawn& spawn : part.spawns)
-            config.all.push_back({&Place("Spawn", holder.transform(), spawn.pos, spawn.yaw), spawn.monsterID});
+            config.all.push_back(
+                {&Place("Spawn", holder.transform(), spawn.pos, spawn.yaw), spawn.monsterID});
         map.allLevelPart.push_back(std::move(config));
     }
     map.monsterNode = &GameObject::Create("Monsters", &top).transform();

@@ -185,7 +185,8 @@ std::unique_ptr<Matter> MatterLoader::Load(const std::filesystem::path& file, st
     return Parse(*read.text, file.string(), error);
 }
 
-std::unique_ptr<Matter> MatterLoader::Parse(std::string_view text, const std::string& file, std::string& error) {
+std::unique_ptr<Matter> MatterLoader::Parse(std::string_view text, const std::string& file,
+                                            std::string& error) {
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(text);

@@ -62,7 +62,8 @@ std::shared_ptr<const platform::AnimatorController> MakeController() {
     constexpr int any = platform::AnimatorController::kAnyState;
     controller->AddTransition(any, dieState).WhenTrigger(texts::dieTrigger);
     controller->AddTransition(any, cheerState).WhenTrigger(texts::winTrigger);
-    for (const int from : {idleState, walkState}) controller->AddTransition(from, attackState).WhenTrigger(texts::attackTrigger);
+    for (const int from : {idleState, walkState})
+        controller->AddTransition(from, attackState).WhenTrigger(texts::attackTrigger);
     controller->AddTransition(idleState, walkState).WhenGreater(texts::moveParam, 0.5f);
     controller->AddTransition(walkState, idleState).WhenLess(texts::moveParam, 0.5f);
     controller->AddTransition(attackState, idleState).AfterExitTime(1.f);
@@ -76,7 +77,8 @@ std::shared_ptr<const platform::AnimatorController> MonsterBuilder::Controller()
     return controller;
 }
 
-std::unique_ptr<GameObject> MonsterBuilder::Build(const std::string& id, const platform::Color& color, float size) {
+std::unique_ptr<GameObject> MonsterBuilder::Build(const std::string& id, const platform::Color& color,
+                                                  float size) {
     static const auto body = platform::PrimitiveMesh::Capsule(0.35f, 1.f);
     static const auto ball = platform::PrimitiveMesh::Sphere(0.5f, 16, 10);
 
@@ -107,9 +109,11 @@ std::unique_ptr<GameObject> MonsterBuilder::Build(const std::string& id, const p
     GameObject& head = Part("Head", model.transform(), ball, color, Vector3(0.f, 1.15f, 0.f));
     head.transform().SetLocalScale(Vector3(0.6f));
     for (const float side : {-0.12f, 0.12f}) {
-        GameObject& eye = Part("Eye", model.transform(), ball, platform::Color::White(), Vector3(side, 1.22f, 0.25f));
+        GameObject& eye =
+            Part("Eye", model.transform(), ball, platform::Color::White(), Vector3(side, 1.22f, 0.25f));
         eye.transform().SetLocalScale(Vector3(0.14f));
-        GameObject& pupil = Part("Pupil", eye.transform(), ball, platform::Color::Black(), Vector3(0.f, 0.f, 0.35f));
+        GameObject& pupil =
+            Part("Pupil", eye.transform(), ball, platform::Color::Black(), Vector3(0.f, 0.f, 0.35f));
         pupil.transform().SetLocalScale(Vector3(0.5f));
     }
 

@@ -24,7 +24,8 @@ public:
     static constexpr float kHitTime = 0.3f;
 
     /// `size` scales the model. [Limit: > 0]
-    static std::unique_ptr<platform::GameObject> Build(const std::string& id, const platform::Color& color, float size);
+    static std::unique_ptr<platform::GameObject> Build(const std::string& id, const platform::Color& color,
+                                                       float size);
     /// The state machine every monster runs: idle, walk, attack, die and cheer.
     static std::shared_ptr<const platform::AnimatorController> Controller();
 };

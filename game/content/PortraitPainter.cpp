@@ -5,11 +5,14 @@
 namespace game {
 namespace {
 
-bool Inside(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) <= r; }
+bool Inside(float x, float y, float cx, float cy, float r) {
+    return std::hypot(x - cx, y - cy) <= r;
+}
 
 }  // namespace
 
-std::shared_ptr<const platform::Sprite> PortraitPainter::Paint(const platform::Color& color, const std::string& name) {
+std::shared_ptr<const platform::Sprite> PortraitPainter::Paint(const platform::Color& color,
+                                                               const std::string& name) {
     auto texture = std::make_shared<platform::Texture2D>(kSize, kSize, name);
     const float s = static_cast<float>(kSize);
     for (int y = 0; y < kSize; ++y) {

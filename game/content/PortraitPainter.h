@@ -13,7 +13,8 @@ class PortraitPainter {
 public:
     /// Width and height of a portrait. [Units: px]
     static constexpr int kSize = 96;
-    static std::shared_ptr<const platform::Sprite> Paint(const platform::Color& color, const std::string& name);
+    static std::shared_ptr<const platform::Sprite> Paint(const platform::Color& color,
+                                                         const std::string& name);
 };
 
 }  // namespace game

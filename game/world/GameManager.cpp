@@ -66,8 +66,10 @@ void GameManager::StartGame() {
 }
 
 void GameManager::SetBGMState() {
-    if (GameSet::instance().userData->setData.soundOn) BGM->Play();
-    else BGM->Stop();
+    if (GameSet::instance().userData->setData.soundOn)
+        BGM->Play();
+    else
+        BGM->Stop();
 }
 
 void GameManager::CameraShake(float power, float time) {
@@ -80,7 +82,9 @@ void GameManager::CameraShake(float power, float time) {
     });
 }
 
-void GameManager::OnCameraShakeDone() { tween::LocalMove(*mainCam, platform::Vector3(0.f), 0.1f); }
+void GameManager::OnCameraShakeDone() {
+    tween::LocalMove(*mainCam, platform::Vector3(0.f), 0.1f);
+}
 
 void GameManager::CameraShake(bool can) {
     platform::Transform& camera = *mainCam;
@@ -90,15 +94,16 @@ void GameManager::CameraShake(bool can) {
         return;
     }
     const tween::ShakeOptions options{.vibrato = 10, .randomness = 90.f, .snapping = false, .fadeOut = true};
-    tween::ShakeRotation(camera, 0.1f, platform::Vector3(0.3f), options).SetLoops(platform::Tween::kLoopsWithoutEnd);
+    tween::ShakeRotation(camera, 0.1f, platform::Vector3(0.3f), options)
+        .SetLoops(platform::Tween::kLoopsWithoutEnd);
 }
 
 void GameManager::ShowToast(const std::string& msg) {
     platform::Instantiate(*GameSet::instance().matter->toastUI, TopUINode.get()).ShowUI(msg);
 }
 
-void GameManager::FlyObj(const platform::Transform& what, std::int32_t value, const platform::Vector3& startPos,
-                         const platform::Vector3& endPos, Action call) {
+void GameManager::FlyObj(const platform::Transform& what, std::int32_t value,
+                         const platform::Vector3& startPos, const platform::Vector3& endPos, Action call) {
     const int n = std::min(value, 30);
     const platform::GameObject& source = what.gameObject();
     for (int d = 0; d < n; ++d) {

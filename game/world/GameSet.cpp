@@ -23,7 +23,9 @@ constexpr const char* kLogContext = "GameSet";
 /// How each digest byte is written.
 constexpr const char* kByteFormat = "%02x";
 
-platform::SaveDataStore Store() { return platform::SaveDataStore(platform::DataFolders::PersistentDataFolder()); }
+platform::SaveDataStore Store() {
+    return platform::SaveDataStore(platform::DataFolders::PersistentDataFolder());
+}
 
 }  // namespace
 
@@ -34,7 +36,9 @@ GameSet& GameSet::instance() {
     return *sInstance;
 }
 
-void GameSet::Reset() { sInstance.reset(); }
+void GameSet::Reset() {
+    sInstance.reset();
+}
 
 void GameSet::SetGameConfig() {
     if (configured) return;
@@ -60,7 +64,8 @@ bool GameSet::LoadAssets() {
     }
     matter = matterLoader(file, configError);
     if (!matter) return false;
-    platform::LocalizationLoad terms = platform::Localization::LoadFile(platform::Localization::DefaultFile());
+    platform::LocalizationLoad terms =
+        platform::Localization::LoadFile(platform::Localization::DefaultFile());
     if (!terms.terms) {
         configError = terms.error;
         return false;
@@ -102,7 +107,8 @@ bool GameSet::LoadUserData() {
 }
 
 void GameSet::CheckUserData() {
-    const std::size_t target = static_cast<std::size_t>(std::max(0, userData->extraSlotCount + matter->allBox));
+    const std::size_t target =
+        static_cast<std::size_t>(std::max(0, userData->extraSlotCount + matter->allBox));
     auto& slots = userData->boxSlots;
     while (slots.size() < target) slots.push_back(UserMonsterConfig{});
     for (std::size_t i = 0; i < slots.size(); ++i)
@@ -141,9 +147,15 @@ void GameSet::PlayInsertAD(zrg::ZRGIVAdPositionName key) {
 void GameSet::Shake(AllShake kind) {
     if (!userData->setData.vibrationOn) return;
     switch (kind) {
-        case AllShake::btn: zrg::ZRGSDKManager::Instance().Shake(1, 1.0f); break;
-        case AllShake::lit: zrg::ZRGSDKManager::Instance().Shake(0, 0.2f); break;
-        case AllShake::tips: zrg::ZRGSDKManager::Instance().Shake(1, 0.5f); break;
+        case AllShake::btn:
+            zrg::ZRGSDKManager::Instance().Shake(1, 1.0f);
+            break;
+        case AllShake::lit:
+            zrg::ZRGSDKManager::Instance().Shake(0, 0.2f);
+            break;
+        case AllShake::tips:
+            zrg::ZRGSDKManager::Instance().Shake(1, 0.5f);
+            break;
     }
 }
 
@@ -162,7 +174,9 @@ std::string GameSet::GetMD5String(std::string_view strText) {
     return text;
 }
 
-std::string GameSet::GetMachineID() const { return GetMD5String(platform::DeviceIdentifier::Get()); }
+std::string GameSet::GetMachineID() const {
+    return GetMD5String(platform::DeviceIdentifier::Get());
+}
 
 void GameSet::OnSdkInitDone() {
     if (GameManager* manager = gameManager.get()) manager->SetBGMState();

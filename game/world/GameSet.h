@@ -31,7 +31,8 @@ class GameSet {
 public:
     /// Reads the game-data asset from a file; on failure answers nullptr and sets `error` to a
     /// text that names the file and the field.
-    using MatterLoader = std::function<std::unique_ptr<Matter>(const std::filesystem::path& file, std::string& error)>;
+    using MatterLoader =
+        std::function<std::unique_ptr<Matter>(const std::filesystem::path& file, std::string& error)>;
 
     static GameSet& instance();
     /// Forgets the process's game state (a fresh hub on the next read), for tests.
@@ -96,7 +97,8 @@ private:
 
 template <class T>
 std::vector<T> GameSet::RandomSortList(const std::vector<T>& list) {
-    platform::Random random(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    platform::Random random(
+        static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::vector<T> sorted;
     sorted.reserve(list.size());
     for (const T& item : list) {

@@ -17,7 +17,9 @@
 namespace game {
 namespace {
 
-GameManager& Manager() { return *GameSet::instance().gameManager; }
+GameManager& Manager() {
+    return *GameSet::instance().gameManager;
+}
 
 }  // namespace
 
@@ -37,7 +39,8 @@ void Map::BakeNavigation() {
     // Only this map's ground and obstacles: the map it replaces is still in the scene until
     // the end of the frame.
     platform::NavMeshGeometry walkable, obstacles;
-    for (const platform::NavMeshSource* source : gameObject().GetComponentsInChildren<platform::NavMeshSource>())
+    for (const platform::NavMeshSource* source :
+         gameObject().GetComponentsInChildren<platform::NavMeshSource>())
         source->AppendWorldGeometry(source->isObstacle() ? obstacles : walkable);
     platform::Engine::Current().System<platform::NavigationWorld>().Build(walkable, obstacles);
 }
@@ -55,11 +58,17 @@ void Map::SpawnEnemies(std::int32_t part) {
     }
 }
 
-void Map::AddPlayerMonster(Monster& m) { allPlayerMonster.emplace_back(&m); }
+void Map::AddPlayerMonster(Monster& m) {
+    allPlayerMonster.emplace_back(&m);
+}
 
-void Map::RemovePlayerMonster(Monster& m) { std::erase(allPlayerMonster, platform::Ref<Monster>(&m)); }
+void Map::RemovePlayerMonster(Monster& m) {
+    std::erase(allPlayerMonster, platform::Ref<Monster>(&m));
+}
 
-void Map::AddEnemyMonster(Monster& m) { allEnemyMonster.emplace_back(&m); }
+void Map::AddEnemyMonster(Monster& m) {
+    allEnemyMonster.emplace_back(&m);
+}
 
 void Map::RemoveEnemyMonster(Monster& m) {
     std::erase(allEnemyMonster, platform::Ref<Monster>(&m));

@@ -69,7 +69,9 @@ void Monster::Update() {
     bar->transform().SetPosition(camera->WorldToScreenPoint(UINode->position()));
 }
 
-void Monster::SetMoving(bool moving) { ani->anitor->SetFloat(kMoveHash, moving ? 1.f : 0.f); }
+void Monster::SetMoving(bool moving) {
+    ani->anitor->SetFloat(kMoveHash, moving ? 1.f : 0.f);
+}
 
 void Monster::FixedUpdate() {
     if (!GameSet::instance().isGameRunning || isDie) {
@@ -97,7 +99,8 @@ void Monster::FixedUpdate() {
 
 bool Monster::Chase(const platform::Vector3& target) {
     platform::NavMeshHit hit;
-    const bool onMesh = platform::NavMesh::SamplePosition(target, hit, kTargetMeshReach, platform::NavMesh::kAllAreas);
+    const bool onMesh =
+        platform::NavMesh::SamplePosition(target, hit, kTargetMeshReach, platform::NavMesh::kAllAreas);
     if (glm::distance(transform().position(), target) > kAttackReach) {
         SetMoving(true);
         nav->SetEnabled(true);
@@ -132,7 +135,8 @@ void Monster::OnAttackHit() {
         target->HitMe(attackPower * (isEnemy() ? 1 : 2));
     } else {
         Player* player = set.gameManager->player.get();
-        if (!isEnemy() || !player || glm::distance(position, player->transform().position()) >= kAttackReach) return;
+        if (!isEnemy() || !player || glm::distance(position, player->transform().position()) >= kAttackReach)
+            return;
         player->HitMe();
     }
     platform::Instantiate(*set.matter->HitEff, position, transform().rotation());
@@ -153,17 +157,23 @@ void Monster::HitMe(std::int32_t hitPower) {
     set.audioManager->PlayAudio(set.matter->MonsterDieAudio);
 }
 
-void Monster::SetLifeBar() { lifeBar->SetUIState(static_cast<float>(life) / static_cast<float>(maxLife)); }
+void Monster::SetLifeBar() {
+    lifeBar->SetUIState(static_cast<float>(life) / static_cast<float>(maxLife));
+}
 
 void Monster::Die(bool Hide) {
     isDie = true;
     DeleBar();
     col->SetEnabled(false);
-    if (Hide) gameObject().SetActive(false);
-    else ani->anitor->SetTrigger(kDieHash);
+    if (Hide)
+        gameObject().SetActive(false);
+    else
+        ani->anitor->SetTrigger(kDieHash);
     GameManager& manager = *GameSet::instance().gameManager;
-    if (!isEnemy()) manager.monsterBarUI->SetUIState(false);
-    else if (!Hide) manager.nowMap->CheckCanNextLevel();
+    if (!isEnemy())
+        manager.monsterBarUI->SetUIState(false);
+    else if (!Hide)
+        manager.nowMap->CheckCanNextLevel();
 }
 
 void Monster::DeleBar() {
@@ -171,7 +181,9 @@ void Monster::DeleBar() {
     lifeBar = nullptr;
 }
 
-void Monster::Win() { ani->anitor->SetTrigger(kWinHash); }
+void Monster::Win() {
+    ani->anitor->SetTrigger(kWinHash);
+}
 
 void Monster::VisitRefs(platform::RefVisitor& visitor) {
     visitor(nav);

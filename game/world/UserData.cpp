@@ -11,13 +11,18 @@ bool ReadField(const json& object, const char* name, const std::string& where, T
     const auto it = object.find(name);
     bool fits = false;
     if (it != object.end()) {
-        if constexpr (std::is_same_v<T, bool>) fits = it->is_boolean();
-        else if constexpr (std::is_same_v<T, std::string>) fits = it->is_string();
-        else fits = it->is_number_integer() && *it >= json(INT32_MIN) && *it <= json(INT32_MAX);
+        if constexpr (std::is_same_v<T, bool>)
+            fits = it->is_boolean();
+        else if constexpr (std::is_same_v<T, std::string>)
+            fits = it->is_string();
+        else
+            fits = it->is_number_integer() && *it >= json(INT32_MIN) && *it <= json(INT32_MAX);
     }
     if (!fits) {
         error = "field \"" + where + name + "\" is missing or not a " +
-                (std::is_same_v<T, bool> ? "bool" : std::is_same_v<T, std::string> ? "text" : "32-bit integer");
+                (std::is_same_v<T, bool>          ? "bool"
+                 : std::is_same_v<T, std::string> ? "text"
+                                                  : "32-bit integer");
         return false;
     }
     out = it->get<T>();
@@ -69,7 +74,8 @@ std::optional<UserData> UserData::FromJson(const json& record, std::string& erro
                        ReadField(record, "extraSlotCount", "", data.extraSlotCount, error) &&
                        ReadField(record, "useMainMonsterList", "", data.useMainMonsterList, error);
     if (!whole) return std::nullopt;
-    for (const auto& [name, value] : {std::pair{"levelIndex", data.levelIndex}, std::pair{"extraSlotCount", data.extraSlotCount}})
+    for (const auto& [name, value] :
+         {std::pair{"levelIndex", data.levelIndex}, std::pair{"extraSlotCount", data.extraSlotCount}})
         if (value < 0) {
             error = std::string("field \"") + name + "\" is below 0";
             return std::nullopt;

@@ -61,14 +61,16 @@ protected:
     }
     /// Stores `record` as the saved record before the game starts.
     void StoreRecord(const UserData& record) const {
-        ASSERT_FALSE(platform::SaveDataStore(folder_).Save(texts::saveKey, UserData::kTypeName, record.ToJson()));
+        ASSERT_FALSE(
+            platform::SaveDataStore(folder_).Save(texts::saveKey, UserData::kTypeName, record.ToJson()));
     }
     /// The record as stored now.
     UserData StoredRecord() const {
         const auto loaded = platform::SaveDataStore(folder_).Load(texts::saveKey, UserData::kTypeName);
         EXPECT_TRUE(loaded.value) << loaded.message;
         std::string error;
-        const std::optional<UserData> record = loaded.value ? UserData::FromJson(*loaded.value, error) : std::nullopt;
+        const std::optional<UserData> record =
+            loaded.value ? UserData::FromJson(*loaded.value, error) : std::nullopt;
         EXPECT_TRUE(record) << error;
         return record.value_or(UserData{});
     }
@@ -88,8 +90,10 @@ protected:
         Monster& m = *platform::Instantiate(row.monster->gameObject(), position, platform::rotation::identity,
                                             current.monsterNode.get())
                           .GetComponent<Monster>();
-        if (index >= 0) current.AddPlayerMonster(m);
-        else current.AddEnemyMonster(m);
+        if (index >= 0)
+            current.AddPlayerMonster(m);
+        else
+            current.AddEnemyMonster(m);
         m.SetConfig(row, index);
         return m;
     }

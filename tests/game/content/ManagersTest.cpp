@@ -56,9 +56,12 @@ TEST_F(Managers, PlayAudioFollowsTheSoundSwitchAndButtonClipsVibrateOnlyWithBoth
         bool plays, vibrates;
     };
     const Case cases[] = {
-        {true, true, &Matter::BtnAudio, true, true},        {true, true, &Matter::CloseBtnAudio, true, true},
-        {true, true, &Matter::ToastAudio, true, false},     {true, false, &Matter::BtnAudio, true, false},
-        {false, true, &Matter::BtnAudio, false, false},     {false, true, &Matter::CloseBtnAudio, false, false},
+        {true, true, &Matter::BtnAudio, true, true},
+        {true, true, &Matter::CloseBtnAudio, true, true},
+        {true, true, &Matter::ToastAudio, true, false},
+        {true, false, &Matter::BtnAudio, true, false},
+        {false, true, &Matter::BtnAudio, false, false},
+        {false, true, &Matter::CloseBtnAudio, false, false},
         {false, false, &Matter::MonsterDieAudio, false, false},
     };
     const std::string click = ShakeCall(1, 1.0f);
@@ -71,7 +74,8 @@ TEST_F(Managers, PlayAudioFollowsTheSoundSwitchAndButtonClipsVibrateOnlyWithBoth
         standin.AwaitAnswers();
         const std::string what = clip->name() + (c.soundOn ? " sound on" : " sound off") +
                                  (c.vibrationOn ? ", vibration on" : ", vibration off");
-        EXPECT_EQ(OneShots(), c.plays ? std::vector<std::string>{clip->name()} : std::vector<std::string>{}) << what;
+        EXPECT_EQ(OneShots(), c.plays ? std::vector<std::string>{clip->name()} : std::vector<std::string>{})
+            << what;
         EXPECT_EQ(CallsOf("shake"), c.vibrates ? std::vector<std::string>{click} : std::vector<std::string>{})
             << what;
         standin.ClearCalls();
@@ -95,7 +99,8 @@ TEST_F(Managers, ToastsLiveThreeSecondsEachFromTheirOwnShowing) {
     manager().ShowToast("second");
     ASSERT_EQ(Toasts().size(), 2u);
     EXPECT_EQ(Toasts()[0]->msg->text, "first");
-    EXPECT_EQ(OneShots(), (std::vector<std::string>{set().matter->ToastAudio->name(), set().matter->ToastAudio->name()}));
+    EXPECT_EQ(OneShots(),
+              (std::vector<std::string>{set().matter->ToastAudio->name(), set().matter->ToastAudio->name()}));
     ctx.StepSeconds(1.95);
     EXPECT_EQ(Toasts().size(), 2u);
     ctx.StepSeconds(0.1);

@@ -27,7 +27,8 @@ protected:
         layout.groundSize = {30.f, 100.f};
         for (std::size_t p = 0; p < parts.size(); ++p) {
             MapLayout::Part part{{0.f, 30.f * static_cast<float>(p)}, 0.f, {}};
-            for (const std::string& id : parts[p]) part.spawns.push_back({id, part.player + platform::Vector2(0.f, 12.f), 180.f});
+            for (const std::string& id : parts[p])
+                part.spawns.push_back({id, part.player + platform::Vector2(0.f, 12.f), 180.f});
             layout.parts.push_back(std::move(part));
         }
         Matter& matter = *set().matter;
@@ -36,7 +37,9 @@ protected:
         matter.allLevel = {{layout.ID}};
         manager().SetMapState();
     }
-    static const platform::Transform& PlayerPlace(std::size_t part) { return *map().allLevelPart[part].playerPos; }
+    static const platform::Transform& PlayerPlace(std::size_t part) {
+        return *map().allLevelPart[part].playerPos;
+    }
 };
 
 TEST_F(MapParts, LevelIndexEqualToTheLevelCountPlaysRowZeroAgain) {
@@ -52,7 +55,8 @@ TEST_F(MapParts, LevelIndexEqualToTheLevelCountPlaysRowZeroAgain) {
 
 TEST_F(MapParts, ClearingAPartJumpsThePlayerOnAndSpawnsTheNextPartsEnemies) {
     EXPECT_EQ(glm::distance(player().position(), PlayerPlace(0).position()), 0.f);
-    const platform::Ref<Monster> fighter = &Spawn("slime", 1, PlayerPlace(0).position() + platform::Vector3(0.f, 0.f, 3.f));
+    const platform::Ref<Monster> fighter =
+        &Spawn("slime", 1, PlayerPlace(0).position() + platform::Vector3(0.f, 0.f, 3.f));
     Monster& fallen = Spawn("puff", 2, PlayerPlace(0).position() + platform::Vector3(2.f, 0.f, 3.f));
     fallen.HitMe(fallen.life);
     const std::size_t firstEnemies = map().allEnemyMonster.size();

@@ -16,7 +16,9 @@ namespace {
 
 using nlohmann::json;
 
-std::filesystem::path AssetFile() { return platform::DataFolders::ApplicationDataFolder() / texts::matterPath; }
+std::filesystem::path AssetFile() {
+    return platform::DataFolders::ApplicationDataFolder() / texts::matterPath;
+}
 
 class MatterLoading : public ::testing::Test {
 protected:
@@ -54,11 +56,14 @@ TEST_F(MatterLoading, TheShippedGameDataHoldsPlayableTables) {
     }
     // The first two levels offer only capturable enemies.
     for (std::size_t level = 0; level < 2; ++level)
-        for (const AllLevelPartConfig& part : matter->GetMapData(matter->allLevel[level].LevelId)->map->allLevelPart)
+        for (const AllLevelPartConfig& part :
+             matter->GetMapData(matter->allLevel[level].LevelId)->map->allLevelPart)
             for (const LevelPartConfig& spawn : part.all)
-                EXPECT_EQ(matter->GetMonsterData(spawn.monsterID)->kind, MonsterKind::Pocket) << spawn.monsterID;
+                EXPECT_EQ(matter->GetMonsterData(spawn.monsterID)->kind, MonsterKind::Pocket)
+                    << spawn.monsterID;
     EXPECT_FALSE(matter->allBoxUnLockConfig.empty());
-    EXPECT_TRUE(matter->toastUI && matter->lifeBarUI && matter->box && matter->HitEff && matter->BornMonsterEff);
+    EXPECT_TRUE(matter->toastUI && matter->lifeBarUI && matter->box && matter->HitEff &&
+                matter->BornMonsterEff);
     EXPECT_FALSE(matter->FightAudio.empty());
 }
 
@@ -73,10 +78,14 @@ TEST_F(MatterLoading, AFileThatCannotBeUsedIsRefusedNamingTheFileAndTheField) {
         {{{"op", "remove"}, {"path", "/allMonster/2/lifeNum"}}, "\"allMonster[2].lifeNum\" is missing"},
         {{{"op", "replace"}, {"path", "/allMonster/0/lifeNum"}, {"value", 0}}, "\"allMonster[0].lifeNum\""},
         {{{"op", "replace"}, {"path", "/allMonster/1/kind"}, {"value", "Boss"}}, "\"allMonster[1].kind\""},
-        {{{"op", "replace"}, {"path", "/allMonster/1/color"}, {"value", {1, 0, 0}}}, "\"allMonster[1].color\""},
-        {{{"op", "replace"}, {"path", "/sounds/BtnAudio"}, {"value", "bang"}}, "\"sounds.BtnAudio\" names no sound"},
-        {{{"op", "replace"}, {"path", "/templates/box"}, {"value", "crate"}}, "\"templates.box\" names no template"},
-        {{{"op", "replace"}, {"path", "/allLevel/1/LevelId"}, {"value", "moon"}}, "\"allLevel[1].LevelId\" names no map"},
+        {{{"op", "replace"}, {"path", "/allMonster/1/color"}, {"value", {1, 0, 0}}},
+         "\"allMonster[1].color\""},
+        {{{"op", "replace"}, {"path", "/sounds/BtnAudio"}, {"value", "bang"}},
+         "\"sounds.BtnAudio\" names no sound"},
+        {{{"op", "replace"}, {"path", "/templates/box"}, {"value", "crate"}},
+         "\"templates.box\" names no template"},
+        {{{"op", "replace"}, {"path", "/allLevel/1/LevelId"}, {"value", "moon"}},
+         "\"allLevel[1].LevelId\" names no map"},
         {{{"op", "replace"}, {"path", "/allMap/0/parts/1/spawns/0/monsterID"}, {"value", "ghost"}},
          "\"allMap[0].parts[1].spawns[0].monsterID\" names no monster"},
         {{{"op", "replace"}, {"path", "/allLevel"}, {"value", json::array()}}, "\"allLevel\" is empty"},
@@ -84,7 +93,8 @@ TEST_F(MatterLoading, AFileThatCannotBeUsedIsRefusedNamingTheFileAndTheField) {
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_FALSE(MatterLoader::Parse(data.patch(json::array({c.patch})).dump(), "gamedata.json", error)) << c.field;
+        EXPECT_FALSE(MatterLoader::Parse(data.patch(json::array({c.patch})).dump(), "gamedata.json", error))
+            << c.field;
         EXPECT_NE(error.find("gamedata.json: field " + std::string(c.field)), std::string::npos) << error;
     }
     std::string error;

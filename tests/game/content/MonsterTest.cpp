@@ -21,7 +21,8 @@ class Fights : public GameSceneTest {
 protected:
     void SetUp() override {
         StartGame();
-        for (const platform::Ref<Monster>& enemy : map().allEnemyMonster) platform::Destroy(enemy->gameObject());
+        for (const platform::Ref<Monster>& enemy : map().allEnemyMonster)
+            platform::Destroy(enemy->gameObject());
         map().allEnemyMonster.clear();
         set().isGameRunning = true;
         ctx.Step();

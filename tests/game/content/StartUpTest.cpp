@@ -2,8 +2,8 @@
 
 #include "game/content/MatterLoader.h"
 #include "game/screens/GameUI.h"
-#include "platform/log/CaptureSink.h"
 #include "platform/core/Time.h"
+#include "platform/log/CaptureSink.h"
 #include "tests/game/content/GameSceneTest.h"
 
 namespace game::testing_support {
@@ -99,7 +99,8 @@ TEST_F(StartUp, ADamagedRecordIsKeptAsideAndTheGameStartsWithANewOne) {
         EXPECT_EQ(StoredRecord().boxSlots.size(), 6u) << what;
         std::vector<std::string> kept;
         for (const auto& entry : std::filesystem::directory_iterator(folder()))
-            if (entry.path().filename().string().find("damaged") != std::string::npos) kept.push_back(entry.path());
+            if (entry.path().filename().string().find("damaged") != std::string::npos)
+                kept.push_back(entry.path());
         ASSERT_EQ(kept.size(), 1u) << what;
         EXPECT_EQ(TemporaryFolder::ReadBytes(kept[0]), bytes) << what;
         EXPECT_EQ(log.Count(platform::LogLevel::Error, "kept aside"), 1) << what;

@@ -17,7 +17,7 @@ TEST(GameSet, LanguageFollowsTheLanguageTermAndFallsBackToChinese) {
         {R"({"Lang": {"zh": "CN", "en": "EN"}})", Lan::EN},  // current language English
         {R"({"Lang": {"zh": "CN", "en": "XX"}})", Lan::CN},  // an unknown code
         {R"({"Lang": {"zh": "CN"}})", Lan::CN},              // no text in the current language
-        {R"({})", Lan::CN},                                   // no such term
+        {R"({})", Lan::CN},                                  // no such term
     };
     for (const Case& c : cases) {
         GameSet::Reset();

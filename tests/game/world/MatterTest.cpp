@@ -50,9 +50,9 @@ TEST_F(MatterLookups, SlotLockUsesTheFirstRowOfItsIndexAndOpensAtItsLevel) {
         bool locked;
     };
     const Case cases[] = {
-        {0, 0, false},  // no row: never locked
-        {0, 3, true}, {1, 3, true}, {2, 3, false},  // the first row of slot 3 (level 2) wins over level 9
-        {3, 4, true}, {4, 4, false},
+        {0, 0, false},                                // no row: never locked
+        {0, 3, true},  {1, 3, true},  {2, 3, false},  // the first row of slot 3 (level 2) wins over level 9
+        {3, 4, true},  {4, 4, false},
     };
     for (const Case& c : cases) {
         record().levelIndex = c.levelIndex;

@@ -51,13 +51,19 @@ TEST(UserData, APartialOrMistypedRecordIsRefusedNamingTheField) {
     };
     const std::vector<Case> cases = {
         {"level index as text", {{"op", "replace"}, {"path", "/levelIndex"}, {"value", "3"}}, "levelIndex"},
-        {"level index beyond 32 bits", {{"op", "replace"}, {"path", "/levelIndex"}, {"value", 5000000000LL}}, "levelIndex"},
+        {"level index beyond 32 bits",
+         {{"op", "replace"}, {"path", "/levelIndex"}, {"value", 5000000000LL}},
+         "levelIndex"},
         {"level index below 0", {{"op", "replace"}, {"path", "/levelIndex"}, {"value", -1}}, "levelIndex"},
-        {"extra slots below 0", {{"op", "replace"}, {"path", "/extraSlotCount"}, {"value", -2}}, "extraSlotCount"},
+        {"extra slots below 0",
+         {{"op", "replace"}, {"path", "/extraSlotCount"}, {"value", -2}},
+         "extraSlotCount"},
         {"no switches", {{"op", "remove"}, {"path", "/setData"}}, "setData"},
         {"sound switch missing", {{"op", "remove"}, {"path", "/setData/soundOn"}}, "setData.soundOn"},
         {"slots not a list", {{"op", "replace"}, {"path", "/boxSlots"}, {"value", 4}}, "boxSlots"},
-        {"slot id a number", {{"op", "replace"}, {"path", "/boxSlots/1/boxMonsterId"}, {"value", 2}}, "boxSlots[1].boxMonsterId"},
+        {"slot id a number",
+         {{"op", "replace"}, {"path", "/boxSlots/1/boxMonsterId"}, {"value", 2}},
+         "boxSlots[1].boxMonsterId"},
     };
     UserData record;
     record.boxSlots = {{"", false}, {"puff", false}};
@@ -65,7 +71,8 @@ TEST(UserData, APartialOrMistypedRecordIsRefusedNamingTheField) {
         const json damaged = record.ToJson().patch(json::array({c.patch}));
         std::string error;
         EXPECT_FALSE(UserData::FromJson(damaged, error)) << c.change;
-        EXPECT_NE(error.find(std::string("\"") + c.field + "\""), std::string::npos) << c.change << ": " << error;
+        EXPECT_NE(error.find(std::string("\"") + c.field + "\""), std::string::npos)
+            << c.change << ": " << error;
     }
     std::string error;
     EXPECT_FALSE(UserData::FromJson(json::array(), error));
