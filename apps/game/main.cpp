@@ -47,7 +47,8 @@ std::optional<Options> Parse(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--headless") {
             options.headless = true;
-        } else if (arg == "--frames" && hasValue && ParseNumber(argv[i + 1], options.frames) && options.frames >= 0) {
+        } else if (arg == "--frames" && hasValue && ParseNumber(argv[i + 1], options.frames) &&
+                   options.frames >= 0) {
             ++i;
         } else if (arg == "--data-dir" && hasValue) {
             options.dataDir = argv[++i];
@@ -76,7 +77,8 @@ void LogLevel() {
 /// Lets the stand-in's threads finish their answers before the process's statics go.
 void WaitForTheSdk() {
     try {
-        platform::JavaClass::Find("com.zanro.sdk.ZanroControl").CallStatic<bool>("awaitIdle", {std::int64_t{5000}});
+        platform::JavaClass::Find("com.zanro.sdk.ZanroControl")
+            .CallStatic<bool>("awaitIdle", {std::int64_t{5000}});
     } catch (const platform::JavaError& error) {
         platform::Log::Warning(error.what(), "game");
     }
@@ -101,7 +103,8 @@ int main(int argc, char** argv) {
         platform::Engine engine;
         engine.random().InitState(options->seed);
         if (!options->dataDir.empty()) platform::DataFolders::SetPersistentDataFolder(options->dataDir);
-        game::GameSet::instance().localization.SetCurrentLanguage(platform::ChooseLanguage(options->lang, ""));
+        game::GameSet::instance().localization.SetCurrentLanguage(
+            platform::ChooseLanguage(options->lang, ""));
 
         game::GameScene::Register();
         engine.scenes().LoadScene(game::GameScene::kName);
