@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <typeinfo>
 
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
@@ -20,7 +21,7 @@ class Transform;
 class Component : public Object {
 public:
     Component() = default;
-    Component(const Component& other) : Object(other) {}
+    Component(const Component& other) : Object(other), exactType_(other.exactType_) {}
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
@@ -41,6 +42,7 @@ private:
 
     GameObject* gameObject_ = nullptr;
     CloneFn clone_ = nullptr;
+    const std::type_info* exactType_ = nullptr;  // the type AddComponent made: a cheap look-up key
 };
 
 }  // namespace platform

@@ -30,6 +30,7 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {
     auto transform = std::make_unique<Transform>();
     transform->gameObject_ = this;
     transform->clone_ = &GameObject::CloneAs<Transform>;
+    transform->exactType_ = &typeid(Transform);
     transform_ = transform.get();
     components_.push_back(std::move(transform));
 }

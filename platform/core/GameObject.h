@@ -83,6 +83,9 @@ private:
     /// Components may run: in a loaded scene, active, and not being destroyed.
     bool canRun() const { return isLive() && !dying_ && activeInHierarchy(); }
 
+    /// The component as a T, or nullptr; final types are recognised without a dynamic cast.
+    template <class T>
+    static T* As(Component& c);
     template <class T>
     static std::unique_ptr<Component> CloneAs(const Component& c) {
         return std::make_unique<T>(static_cast<const T&>(c));
@@ -104,13 +107,23 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     component->clone_ = &GameObject::CloneAs<T>;
+    component->exactType_ = &typeid(T);
     return static_cast<T&>(Attach(std::move(component)));
+}
+
+template <class T>
+T* GameObject::As(Component& c) {
+    if (c.exactType_ == &typeid(T)) return static_cast<T*>(&c);
+    if constexpr (std::is_final_v<T>)
+        return nullptr;  // only the exact type can be a T
+    else
+        return dynamic_cast<T*>(&c);
 }
 
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (T* t = As<T>(*c)) return t;
     return nullptr;
 }
 
@@ -118,7 +131,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = As<T>(*c)) out.push_back(t);
     return out;
 }
 
