@@ -126,11 +126,13 @@ void Animator::MakeRootMotion(float dt) {
     rootPosition_ = t.position() + deltaPosition_;
     rootRotation_ = t.rotation();
 
+    // Components go only at the end of the frame, so an index walk is safe (and allocates
+    // nothing) even if a handler adds one.
     bool handled = false;
-    std::vector<Ref<Behaviour>> behaviours;
-    for (Behaviour* b : gameObject().GetComponents<Behaviour>()) behaviours.emplace_back(b);
-    for (const Ref<Behaviour>& ref : behaviours)
-        if (Behaviour* b = ref.get(); b && b->isActiveAndEnabled() && b->SendAnimatorMove()) handled = true;
+    const auto& components = gameObject().components();
+    for (std::size_t i = 0; i < components.size(); ++i)
+        if (Behaviour* b = components[i]->AsBehaviour(); b && b->isActiveAndEnabled() && b->SendAnimatorMove())
+            handled = true;
     if (!handled && applyRootMotion) t.SetPosition(rootPosition_);
 }
 
