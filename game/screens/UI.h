@@ -36,6 +36,8 @@ public:
     virtual void ShowUI(const std::string& msg);
     /// Pops in.
     virtual void ShowUI();
+    /// A text literal would otherwise pick ShowUI(bool): say std::string.
+    void ShowUI(const char* msg) = delete;
 
     /// The pop-in: activates the screen, then fades the backdrop in over 0.2 s while the
     /// content grows from nothing to 1.1 in 0.2 s and settles at 1 in 0.1 s.

@@ -43,7 +43,8 @@ void GameManager::HideAllUI() {
 }
 
 void GameManager::CleanNode(platform::Transform& node) {
-    for (int i = 0; i < node.childCount(); ++i) platform::Destroy(node.GetChild(i).gameObject());
+    // Last child first: between frames destruction is immediate, and the list shrinks as we go.
+    for (int i = node.childCount() - 1; i >= 0; --i) platform::Destroy(node.GetChild(i).gameObject());
 }
 
 void GameManager::SetMapState() {
