@@ -64,3 +64,28 @@ function(project_bench target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${PROJECT_WARNINGS})
 endfunction()
+
+# project_program(<target> SOURCES <files>... DEPS <targets>... [WITH_SDK_STANDIN])
+# A program of apps/. WITH_SDK_STANDIN builds the SDK stand-in's jar first and tells the program
+# where it is (BOXFIGHT_STANDIN_JAR), for the hosted JVM's class path.
+function(project_program target)
+  cmake_parse_arguments(ARG "WITH_SDK_STANDIN" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE ${PROJECT_WARNINGS})
+  if(ARG_WITH_SDK_STANDIN)
+    get_target_property(standin_jar sdk_standin JAR_FILE)
+    target_compile_definitions(${target} PRIVATE BOXFIGHT_STANDIN_JAR="${standin_jar}")
+    add_dependencies(${target} sdk_standin)
+  endif()
+endfunction()
+
+# project_smoke_test(<name> <program> <args>... [EXPECT <regex>]): runs a program as a test.
+function(project_smoke_test name program)
+  cmake_parse_arguments(ARG "" "EXPECT" "" ${ARGN})
+  add_test(NAME ${name} COMMAND ${program} ${ARG_UNPARSED_ARGUMENTS} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  if(ARG_EXPECT)
+    set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "${ARG_EXPECT}")
+  endif()
+endfunction()

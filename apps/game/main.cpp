@@ -1,7 +1,8 @@
 // The game program: starts the hosted JVM with the SDK stand-in, loads the game scene and runs
-// it. Until the desktop window exists it always runs headless, a fixed 1/60 s per frame.
+// it in a window (mouse = finger) when there is a display, else headless, a fixed 1/60 s per
+// frame, optionally writing a screenshot every second of game time.
 //
-//   game [--headless] [--frames N] [--data-dir DIR] [--lang zh|en] [--seed S]
+//   game [--headless] [--frames N] [--screenshots DIR] [--data-dir DIR] [--lang zh|en] [--seed S]
 
 #include <charconv>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/GameSet.h"
 #include "game/world/Map.h"
+#include "platform/app/DesktopApp.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessDriver.h"
 #include "platform/java/JavaClass.h"
@@ -29,6 +31,7 @@ namespace {
 struct Options {
     bool headless = false;
     int frames = 600;
+    std::string screenshots;
     std::string dataDir;
     std::string lang;
     std::uint32_t seed = 1;
@@ -50,6 +53,8 @@ std::optional<Options> Parse(int argc, char** argv) {
         } else if (arg == "--frames" && hasValue && ParseNumber(argv[i + 1], options.frames) &&
                    options.frames >= 0) {
             ++i;
+        } else if (arg == "--screenshots" && hasValue) {
+            options.screenshots = argv[++i];
         } else if (arg == "--data-dir" && hasValue) {
             options.dataDir = argv[++i];
         } else if (arg == "--lang" && hasValue) {
@@ -74,6 +79,38 @@ void LogLevel() {
                         "game");
 }
 
+/// Tells the SDK stand-in about the window's focus, as a phone's SDK reports the app's.
+void ForwardFocus(bool focused) {
+    try {
+        platform::JavaClass::Find("com.zanro.sdk.ZanroControl")
+            .CallStatic<void>(focused ? "returnFocus" : "loseFocus", {false});
+    } catch (const platform::JavaError& error) {
+        platform::Log::Warning(error.what(), "game");
+    }
+}
+
+/// Runs the game the way the options and the machine allow.
+void Run(platform::Engine& engine, const Options& options) {
+    bool shown = false;
+    const auto afterFrame = [&shown](int) {
+        if (!shown) LogLevel();
+        shown = true;
+    };
+    if (!options.headless && platform::DesktopApp::HasDisplay()) {
+        platform::DesktopApp::RunWindowed(engine, "boxfight", ForwardFocus);
+        return;
+    }
+    if (!options.headless) platform::Log::Info("no display: running headless", "game");
+    if (options.screenshots.empty()) {
+        platform::HeadlessDriver::Run(engine, options.frames, afterFrame);
+    } else {
+        constexpr int kShotEvery = 60;  // one a second
+        platform::DesktopApp::RunHeadless(engine, options.frames, kShotEvery, options.screenshots, afterFrame);
+        platform::Log::Info("screenshots in " + options.screenshots, "game");
+    }
+    platform::Log::Info("ran " + std::to_string(options.frames) + " frames", "game");
+}
+
 /// Lets the stand-in's threads finish their answers before the process's statics go.
 void WaitForTheSdk() {
     try {
@@ -89,7 +126,6 @@ void WaitForTheSdk() {
 int main(int argc, char** argv) {
     const std::optional<Options> options = Parse(argc, argv);
     if (!options) return 2;
-    if (!options->headless) platform::Log::Info("no window on this build yet: running headless", "game");
 
     platform::MainThreadDispatcher::Instance();
     try {
@@ -113,12 +149,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "game: cannot start: %s\n", error.c_str());
             status = 1;
         } else {
-            bool shown = false;
-            platform::HeadlessDriver::Run(engine, options->frames, [&shown](int) {
-                if (!shown) LogLevel();
-                shown = true;
-            });
-            platform::Log::Info("ran " + std::to_string(options->frames) + " frames", "game");
+            Run(engine, *options);
         }
         game::GameSet::Reset();
     }

@@ -109,6 +109,8 @@ aniState& BuildHand(platform::Transform& view, Player& player) {
 /// The capture beam: a thin looping stream along the view, off until the finger goes down.
 platform::ParticleSystem& BuildBeam(platform::Transform& view) {
     GameObject& beam = Child("Beam", view, kHandRest + Vector3(0.f, 0.1f, 0.2f));
+    // Set up while inactive, as an editor's object would be: it wakes with these settings.
+    beam.SetActive(false);
     auto& effect = beam.AddComponent<platform::ParticleSystem>();
     effect.playOnAwake = false;
     effect.loop = true;
@@ -118,6 +120,7 @@ platform::ParticleSystem& BuildBeam(platform::Transform& view) {
     effect.startSize = 0.08f;
     effect.coneAngle = 1.5f;
     effect.startColor = {0.45f, 0.9f, 1.f, 0.9f};
+    beam.SetActive(true);
     return effect;
 }
 
