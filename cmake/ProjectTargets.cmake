@@ -65,20 +65,13 @@ function(project_bench target)
   target_compile_options(${target} PRIVATE ${PROJECT_WARNINGS})
 endfunction()
 
-# project_program(<target> SOURCES <files>... DEPS <targets>... [WITH_SDK_STANDIN])
-# A program of apps/. WITH_SDK_STANDIN builds the SDK stand-in's jar first and tells the program
-# where it is (BOXFIGHT_STANDIN_JAR), for the hosted JVM's class path.
+# project_program(<target> SOURCES <files>... DEPS <targets>...): a program of apps/.
 function(project_program target)
-  cmake_parse_arguments(ARG "WITH_SDK_STANDIN" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${PROJECT_WARNINGS})
-  if(ARG_WITH_SDK_STANDIN)
-    get_target_property(standin_jar sdk_standin JAR_FILE)
-    target_compile_definitions(${target} PRIVATE BOXFIGHT_STANDIN_JAR="${standin_jar}")
-    add_dependencies(${target} sdk_standin)
-  endif()
 endfunction()
 
 # project_smoke_test(<name> <program> <args>... [EXPECT <regex>]): runs a program as a test.

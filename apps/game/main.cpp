@@ -4,13 +4,14 @@
 //
 //   game [--headless] [--frames N] [--screenshots DIR] [--data-dir DIR] [--lang zh|en] [--seed S]
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "apps/common/ProgramArguments.h"
+#include "apps/common/StandinHost.h"
 #include "game/content/GameScene.h"
 #include "game/world/GameManager.h"
 #include "game/world/GameSet.h"
@@ -18,13 +19,9 @@
 #include "platform/app/DesktopApp.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessDriver.h"
-#include "platform/java/JavaClass.h"
-#include "platform/java/JavaError.h"
-#include "platform/java/JavaVm.h"
 #include "platform/localization/Language.h"
 #include "platform/log/Log.h"
 #include "platform/storage/DataFolders.h"
-#include "platform/threading/MainThreadDispatcher.h"
 
 namespace {
 
@@ -37,11 +34,7 @@ struct Options {
     std::uint32_t seed = 1;
 };
 
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
-}
+using apps::ParseNumber;
 
 std::optional<Options> Parse(int argc, char** argv) {
     Options options;
@@ -79,16 +72,6 @@ void LogLevel() {
                         "game");
 }
 
-/// Tells the SDK stand-in about the window's focus, as a phone's SDK reports the app's.
-void ForwardFocus(bool focused) {
-    try {
-        platform::JavaClass::Find("com.zanro.sdk.ZanroControl")
-            .CallStatic<void>(focused ? "returnFocus" : "loseFocus", {false});
-    } catch (const platform::JavaError& error) {
-        platform::Log::Warning(error.what(), "game");
-    }
-}
-
 /// Runs the game the way the options and the machine allow.
 void Run(platform::Engine& engine, const Options& options) {
     bool shown = false;
@@ -97,7 +80,7 @@ void Run(platform::Engine& engine, const Options& options) {
         shown = true;
     };
     if (!options.headless && platform::DesktopApp::HasDisplay()) {
-        platform::DesktopApp::RunWindowed(engine, "boxfight", ForwardFocus);
+        platform::DesktopApp::RunWindowed(engine, "boxfight", apps::StandinHost::ReportFocus);
         return;
     }
     if (!options.headless) platform::Log::Info("no display: running headless", "game");
@@ -111,28 +94,13 @@ void Run(platform::Engine& engine, const Options& options) {
     platform::Log::Info("ran " + std::to_string(options.frames) + " frames", "game");
 }
 
-/// Lets the stand-in's threads finish their answers before the process's statics go.
-void WaitForTheSdk() {
-    try {
-        platform::JavaClass::Find("com.zanro.sdk.ZanroControl")
-            .CallStatic<bool>("awaitIdle", {std::int64_t{5000}});
-    } catch (const platform::JavaError& error) {
-        platform::Log::Warning(error.what(), "game");
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::optional<Options> options = Parse(argc, argv);
     if (!options) return 2;
 
-    platform::MainThreadDispatcher::Instance();
-    try {
-        platform::JavaVm::Start({BOXFIGHT_STANDIN_JAR});
-    } catch (const platform::JavaError& error) {
-        platform::Log::Error(std::string("the SDK stand-in cannot start: ") + error.what(), "game");
-    }
+    const apps::StandinHost sdk;
 
     int status = 0;
     {
@@ -153,12 +121,6 @@ int main(int argc, char** argv) {
         }
         game::GameSet::Reset();
     }
-    if (platform::JavaVm::IsRunning()) WaitForTheSdk();
     return status;
 }
 
-// Read by the leak sanitizer at start: the JVM keeps its allocations until the process ends.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\nleak:libjli.so\nleak:libjava.so\nleak:libzip.so\nleak:libz.so\n"
-           "leak:platform::JavaProxy::JavaInstance\n";
-}

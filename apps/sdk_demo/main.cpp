@@ -9,22 +9,19 @@
 //              frames later), waits for the SDK's answers, and fails unless every press
 //              reached its handler
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "apps/common/ProgramArguments.h"
+#include "apps/common/StandinHost.h"
 #include "apps/sdk_demo/SdkDemoScene.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessDriver.h"
 #include "platform/input/Input.h"
-#include "platform/java/JavaClass.h"
-#include "platform/java/JavaError.h"
-#include "platform/java/JavaVm.h"
 #include "platform/log/Log.h"
-#include "platform/threading/MainThreadDispatcher.h"
 
 namespace {
 
@@ -38,10 +35,7 @@ struct Options {
     int frames = 60;
 };
 
-bool ParseNumber(std::string_view text, int& out) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
-}
+using apps::ParseNumber;
 
 std::optional<Options> Parse(int argc, char** argv) {
     Options options;
@@ -62,19 +56,6 @@ std::optional<Options> Parse(int argc, char** argv) {
     return options;
 }
 
-/// Waits until the stand-in's threads have delivered every answer it scheduled; false when
-/// it did not within five seconds, or there is no stand-in.
-bool WaitForTheSdk() {
-    if (!platform::JavaVm::IsRunning()) return false;
-    try {
-        return platform::JavaClass::Find("com.zanro.sdk.ZanroControl")
-            .CallStatic<bool>("awaitIdle", {std::int64_t{5000}});
-    } catch (const platform::JavaError& error) {
-        platform::Log::Warning(error.what(), kContext);
-        return false;
-    }
-}
-
 /// Clicks every button of the scene where a finger would, then lets the answers arrive.
 bool PressAll(platform::Engine& engine, const sdk_demo::SdkDemoScene& scene) {
     for (const auto& entry : scene.buttons) {
@@ -88,7 +69,7 @@ bool PressAll(platform::Engine& engine, const sdk_demo::SdkDemoScene& scene) {
         platform::HeadlessDriver::Run(engine, kFramesBetweenPointerEvents);
     }
     // Answers posted to the main thread run in the frames after the SDK delivered them.
-    WaitForTheSdk();
+    apps::StandinHost::AwaitIdle();
     platform::HeadlessDriver::Run(engine, kFramesBetweenPointerEvents);
     const int pressed = static_cast<int>(scene.buttons.size());
     platform::Log::Info(
@@ -104,33 +85,20 @@ int main(int argc, char** argv) {
     if (!options) return 2;
     if (!options->headless) platform::Log::Info("no window on this build yet: running headless", kContext);
 
-    platform::MainThreadDispatcher::Instance();
-    try {
-        platform::JavaVm::Start({BOXFIGHT_STANDIN_JAR});
-    } catch (const platform::JavaError& error) {
-        platform::Log::Error(std::string("the SDK stand-in cannot start: ") + error.what(), kContext);
-    }
+    const apps::StandinHost sdk;
 
     int status = 0;
     {
         platform::Engine engine;
         const sdk_demo::SdkDemoScene scene = sdk_demo::SdkDemoScene::Build();
         platform::HeadlessDriver::Run(engine, kStartFrames);  // the demo starts the SDK on its first frame
-        WaitForTheSdk();
+        apps::StandinHost::AwaitIdle();
         platform::HeadlessDriver::Run(engine, kStartFrames);
         if (options->pressAll && !PressAll(engine, scene)) status = 1;
         platform::HeadlessDriver::Run(engine, options->frames);
-        WaitForTheSdk();
+        apps::StandinHost::AwaitIdle();
         platform::Log::Info("ran " + std::to_string(engine.clock().frameCount) + " frames", kContext);
     }
-    WaitForTheSdk();
     return status;
 }
 
-// Read by the leak sanitizer at start, in sanitizer builds. The JVM keeps its allocations
-// until the process ends, and the SDK still holds the demo's listener proxies at exit, each
-// with its share of a C++ object that only the JVM's cleaner would give back.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\nleak:libjli.so\nleak:libjava.so\nleak:libzip.so\nleak:libz.so\n"
-           "leak:platform::JavaProxy::JavaInstance\n";
-}
