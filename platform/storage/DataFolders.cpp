@@ -26,7 +26,7 @@ std::filesystem::path DataFolders::PersistentDataFolder() {
     if (const char* folder = NonEmptyEnvironment("BOXFIGHT_DATA_DIR")) {
         return folder;
     }
-    // The base directory specification says relative XDG paths are invalid and must be ignored.
+    // The XDG base-directory rules call relative paths invalid: they must be ignored.
     if (const char* xdg = NonEmptyEnvironment("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
         return std::filesystem::path(xdg) / "boxfight";
     }
