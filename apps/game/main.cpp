@@ -1,8 +1,9 @@
 // The game program: starts the hosted JVM with the SDK stand-in, loads the game scene and runs
 // it in a window (mouse = finger) when there is a display, else headless, a fixed 1/60 s per
-// frame, optionally writing a screenshot every second of game time.
+// frame, optionally writing a screenshot every second of game time; with --autoplay (headless)
+// a bot plays the levels through the pointer and logs what it does.
 //
-//   game [--headless] [--frames N] [--screenshots DIR] [--data-dir DIR] [--lang zh|en] [--seed S]
+//   game [--headless] [--autoplay] [--frames N] [--screenshots DIR] [--data-dir DIR] [--lang zh|en] [--seed S]
 
 #include <cstdint>
 #include <cstdio>
@@ -12,12 +13,14 @@
 
 #include "apps/common/ProgramArguments.h"
 #include "apps/common/StandinHost.h"
+#include "game/content/AutoPlayer.h"
 #include "game/content/GameScene.h"
 #include "game/world/GameManager.h"
 #include "game/world/GameSet.h"
 #include "game/world/Map.h"
 #include "platform/app/DesktopApp.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/HeadlessDriver.h"
 #include "platform/localization/Language.h"
 #include "platform/log/Log.h"
@@ -27,6 +30,7 @@ namespace {
 
 struct Options {
     bool headless = false;
+    bool autoplay = false;
     int frames = 600;
     std::string screenshots;
     std::string dataDir;
@@ -43,6 +47,8 @@ std::optional<Options> Parse(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = options.headless = true;
         } else if (arg == "--frames" && hasValue && ParseNumber(argv[i + 1], options.frames) &&
                    options.frames >= 0) {
             ++i;
@@ -117,6 +123,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "game: cannot start: %s\n", error.c_str());
             status = 1;
         } else {
+            if (options->autoplay) platform::GameObject::Create("AutoPlayer").AddComponent<game::AutoPlayer>();
             Run(engine, *options);
         }
         game::GameSet::Reset();
