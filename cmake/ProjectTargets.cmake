@@ -74,11 +74,17 @@ function(project_program target)
   target_compile_options(${target} PRIVATE ${PROJECT_WARNINGS})
 endfunction()
 
-# project_smoke_test(<name> <program> <args>... [EXPECT <regex>]): runs a program as a test.
+# project_smoke_test(<name> <program> <args>... [EXPECT <regex>] [FRESH_DIR <dir>]): runs a program
+# as a test. FRESH_DIR is a folder the program writes to, emptied before each run.
 function(project_smoke_test name program)
-  cmake_parse_arguments(ARG "" "EXPECT" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXPECT;FRESH_DIR" "" ${ARGN})
   add_test(NAME ${name} COMMAND ${program} ${ARG_UNPARSED_ARGUMENTS} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   if(ARG_EXPECT)
     set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "${ARG_EXPECT}")
+  endif()
+  if(ARG_FRESH_DIR)
+    add_test(NAME ${name}.fresh COMMAND ${CMAKE_COMMAND} -E rm -rf ${ARG_FRESH_DIR})
+    set_tests_properties(${name}.fresh PROPERTIES FIXTURES_SETUP ${name}.dir)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${name}.dir)
   endif()
 endfunction()

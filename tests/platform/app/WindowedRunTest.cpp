@@ -51,8 +51,10 @@ TEST(WindowedRunTest, StepsPacedFramesUntilTheWindowClosesAndReportsFocus) {
     unsetenv("SDL_AUDIODRIVER");
 
     ASSERT_EQ(user.frameTimes.size(), 4u);
-    // The first frame's time is the start-up's; the others are paced at 1/20 s or more.
-    for (std::size_t i = 1; i < user.frameTimes.size(); ++i) EXPECT_GE(user.frameTimes[i], 0.045f) << i;
+    // The first frame's time is the start-up's; the other three are paced at 1/20 s. One frame
+    // may look short when the one before woke late from its sleep (the schedule does not drift),
+    // so their sum is what shows the pacing.
+    EXPECT_GE(user.frameTimes[1] + user.frameTimes[2] + user.frameTimes[3], 0.12f);
     EXPECT_EQ(focus, std::vector<bool>{false});
     if (!DesktopApp::HasDisplay()) {
         EXPECT_EQ(user.width, DesktopApp::kHeadlessWidth);
