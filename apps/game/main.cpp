@@ -3,7 +3,8 @@
 // frame, optionally writing a screenshot every second of game time; with --autoplay (headless)
 // a bot plays the levels through the pointer and logs what it does.
 //
-//   game [--headless] [--autoplay] [--frames N] [--screenshots DIR] [--data-dir DIR] [--lang zh|en] [--seed S]
+//   game [--headless] [--autoplay] [--frames N] [--screenshots DIR] [--data-dir DIR] [--lang zh|en] [--seed
+//   S]
 
 #include <cstdint>
 #include <cstdio>
@@ -94,7 +95,8 @@ void Run(platform::Engine& engine, const Options& options) {
         platform::HeadlessDriver::Run(engine, options.frames, afterFrame);
     } else {
         constexpr int kShotEvery = 60;  // one a second
-        platform::DesktopApp::RunHeadless(engine, options.frames, kShotEvery, options.screenshots, afterFrame);
+        platform::DesktopApp::RunHeadless(engine, options.frames, kShotEvery, options.screenshots,
+                                          afterFrame);
         platform::Log::Info("screenshots in " + options.screenshots, "game");
     }
     platform::Log::Info("ran " + std::to_string(options.frames) + " frames", "game");
@@ -123,11 +125,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "game: cannot start: %s\n", error.c_str());
             status = 1;
         } else {
-            if (options->autoplay) platform::GameObject::Create("AutoPlayer").AddComponent<game::AutoPlayer>();
+            if (options->autoplay)
+                platform::GameObject::Create("AutoPlayer").AddComponent<game::AutoPlayer>();
             Run(engine, *options);
         }
         game::GameSet::Reset();
     }
     return status;
 }
-

@@ -101,4 +101,3 @@ int main(int argc, char** argv) {
     }
     return status;
 }
-

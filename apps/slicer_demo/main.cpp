@@ -90,18 +90,13 @@ int RunStroke(platform::Engine& engine, const Options& options) {
                 std::printf("before: %s", slicer_demo::SlicerScene::Describe().c_str());
                 input.Press(stroke.from);
                 break;
-            case 2:
-                input.Move(stroke.to);
-                break;
-            case 3:
-                input.Release(stroke.to);
-                break;
+            case 2: input.Move(stroke.to); break;
+            case 3: input.Release(stroke.to); break;
             case kFrames:
                 std::printf("after: %s", slicer_demo::SlicerScene::Describe().c_str());
                 if (!options.screenshot.empty()) saved = platform::Screenshot::Save(options.screenshot);
                 break;
-            default:
-                break;
+            default: break;
         }
     };
     if (options.screenshot.empty()) {

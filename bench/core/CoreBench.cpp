@@ -26,8 +26,9 @@ void BM_FrameStep(benchmark::State& state) {
     ctx.Step(2);
     for (auto _ : state) ctx.engine().Step(1.f / 60.f);
     // Seconds per component per frame, shown in ns by the reporter's "per" counter.
-    state.counters["per_component"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_component"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameStep)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

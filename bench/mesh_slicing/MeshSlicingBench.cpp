@@ -72,12 +72,8 @@ void BM_Merge(benchmark::State& state) {
     state.counters["vertices"] = static_cast<double>(source.vertices.size());
 }
 
-void SlicerMerge(MeshInfo& m) {
-    m.CombineVertices(0.001f);
-}
-void PlainMerge(MeshInfo& m) {
-    slicing::test::PairwiseMerge(m, 0.001f);
-}
+void SlicerMerge(MeshInfo& m) { m.CombineVertices(0.001f); }
+void PlainMerge(MeshInfo& m) { slicing::test::PairwiseMerge(m, 0.001f); }
 
 }  // namespace
 

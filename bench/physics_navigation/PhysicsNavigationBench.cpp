@@ -73,11 +73,16 @@ void BM_FrameOfAgentsAndBodies(benchmark::State& state) {
         for (NavMeshAgent* a : agents)
             if (a->remainingDistance() < 1.f) a->SetDestination(RandomPoint(random));
         for (Rigidbody* b : bodies)
-            if (glm::length(b->velocity()) < 0.1f) b->AddForce({0.f, 2.f, random.Range(-1.f, 1.f)}, ForceMode::Impulse);
+            if (glm::length(b->velocity()) < 0.1f)
+                b->AddForce({0.f, 2.f, random.Range(-1.f, 1.f)}, ForceMode::Impulse);
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FrameOfAgentsAndBodies)->Args({50, 50})->Args({50, 0})->Args({0, 50})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfAgentsAndBodies)
+    ->Args({50, 50})
+    ->Args({50, 0})
+    ->Args({0, 50})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Bake40x40Level(benchmark::State& state) {
     SceneTestContext ctx;
@@ -92,7 +97,8 @@ struct PathFixture {
     PathFixture() {
         BuildLevel(ctx.engine().random());
         world.Build();
-        for (int i = 0; i < 64; ++i) pairs.emplace_back(RandomPoint(ctx.engine().random()), RandomPoint(ctx.engine().random()));
+        for (int i = 0; i < 64; ++i)
+            pairs.emplace_back(RandomPoint(ctx.engine().random()), RandomPoint(ctx.engine().random()));
     }
     SceneTestContext ctx;
     NavigationWorld& world = ctx.engine().System<NavigationWorld>();

@@ -39,7 +39,8 @@ void RewardedRequest(benchmark::State& state) {
     std::int64_t frames = 0;
     for (auto _ : state) {
         granted = false;
-        sdk.ShowRewardAd(zrg::ZRGRVPositionName::RV_GetBox, [&](bool flag) { granted = flag; }, nullptr, true);
+        sdk.ShowRewardAd(
+            zrg::ZRGRVPositionName::RV_GetBox, [&](bool flag) { granted = flag; }, nullptr, true);
         while (!granted) {
             engine.Step(1.f / 60.f);
             ++frames;
@@ -50,7 +51,8 @@ void RewardedRequest(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["frames per request"] = benchmark::Counter(static_cast<double>(frames) / state.iterations());
+    state.counters["frames per request"] =
+        benchmark::Counter(static_cast<double>(frames) / state.iterations());
 }
 BENCHMARK(RewardedRequest)->Unit(benchmark::kMicrosecond);
 

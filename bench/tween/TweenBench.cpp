@@ -27,7 +27,9 @@ Tween MakeOne(int i, Transform& t, float& value) {
         case 4: return tween::ShakePosition(t, d, Vector3{1, 1, 0}, {.vibrato = 25});
         case 5: return tween::ShakeRotation(t, d, 0.3f);
         case 6: return tween::Path(t, {p + Vector3{1, 0, 0}, p + Vector3{1, 0, 1}, p}, d);
-        default: return tween::To(t, [&value] { return value; }, [&value](float v) { value = v; }, 1.f, d);
+        default:
+            return tween::To(
+                t, [&value] { return value; }, [&value](float v) { value = v; }, 1.f, d);
     }
 }
 

@@ -111,7 +111,8 @@ void AutoPlayer::Update() {
     }
     if (GameOverUI* over = ShownGameOver(*gm)) {
         LiftFinger();
-        const platform::Transform& panel = over->winNode->gameObject().activeSelf() ? *over->winNode : *over->loseNode;
+        const platform::Transform& panel =
+            over->winNode->gameObject().activeSelf() ? *over->winNode : *over->loseNode;
         if (const platform::Button* back = FindButton(panel, "Back")) TapWhenSettled(*over, *back);
     } else if (!set.isGameRunning) {
         LiftFinger();
@@ -159,7 +160,8 @@ void AutoPlayer::LogChanges() {
     }
 
     const GameOverUI* over = ShownGameOver(gm);
-    if (over && !wasOver_) Say((over->winNode->gameObject().activeSelf() ? "won level " : "lost level ") + Level());
+    if (over && !wasOver_)
+        Say((over->winNode->gameObject().activeSelf() ? "won level " : "lost level ") + Level());
     wasOver_ = over != nullptr;
 }
 
@@ -179,7 +181,8 @@ void AutoPlayer::Play(Player& player) {
     }
     if (box->isThrowing) return;
     const bool empty = box->monsterID.empty();
-    Monster* target = NearestEnemy(*GameSet::instance().gameManager->nowMap, player.transform().position(), empty);
+    Monster* target =
+        NearestEnemy(*GameSet::instance().gameManager->nowMap, player.transform().position(), empty);
     if (!target) {
         // A filled box stays pressed: letting go would throw it at nothing.
         if (empty) LiftFinger();
@@ -248,7 +251,8 @@ bool AutoPlayer::DragTowards(const Player& player, const Angles& wanted) {
     const float per = Player::kDragDegreesPerPixel;
     // Dragging right turns right; dragging up looks up, which lowers the pitch.
     const Vector2 need{(wanted.yaw - now.yaw) / per, (now.pitch - wanted.pitch) / per};
-    const Vector2 screen{static_cast<float>(platform::Screen::width()), static_cast<float>(platform::Screen::height())};
+    const Vector2 screen{static_cast<float>(platform::Screen::width()),
+                         static_cast<float>(platform::Screen::height())};
     if (!fingerDown_) {
         // Start where the whole drag fits on the screen.
         finger_ = kPlayPoint * screen - glm::clamp(need * 0.5f, -kPlaySpread * screen, kPlaySpread * screen);
@@ -303,7 +307,8 @@ float AutoPlayer::ThrowElevation(float height, float distance) {
     const auto reach = [height](float degrees) {
         const float a = degrees * platform::mathf::kDeg2Rad;
         const float up = kThrowSpeed * std::sin(a);
-        return kThrowSpeed * std::cos(a) * (up + std::sqrt(std::max(up * up + 2.f * kGravity * height, 0.f))) / kGravity;
+        return kThrowSpeed * std::cos(a) *
+               (up + std::sqrt(std::max(up * up + 2.f * kGravity * height, 0.f))) / kGravity;
     };
     // The reach grows with the elevation up to the farthest throw, just under 45 degrees.
     float low = -Player::kViewLimit, high = 45.f;

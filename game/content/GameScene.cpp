@@ -35,9 +35,7 @@ void BuildAudioManager() {
 
 }  // namespace
 
-void GameScene::Register() {
-    platform::SceneManager::Register(kName, &GameScene::Build);
-}
+void GameScene::Register() { platform::SceneManager::Register(kName, &GameScene::Build); }
 
 void GameScene::Build() {
     platform::LayerMask::Define(texts::groundLayer, texts::groundTag);

@@ -46,7 +46,8 @@ std::shared_ptr<platform::Mesh> BoxMesh() {
         const platform::CombineInstance parts[] = {
             {cube.get(), platform::TRS(platform::axis::zero, platform::rotation::identity,
                                        {kBoxSize * 1.06f, kBoxSize * 0.2f, kBoxSize * 1.06f})},
-            {cube.get(), platform::TRS(platform::axis::zero, platform::rotation::identity, Vector3(kBoxSize))},
+            {cube.get(),
+             platform::TRS(platform::axis::zero, platform::rotation::identity, Vector3(kBoxSize))},
         };
         auto combined = std::make_shared<platform::Mesh>("Box");
         combined->CombineMeshes(parts, false);
@@ -75,7 +76,8 @@ std::shared_ptr<const platform::AnimatorController> HandController() {
         const int idleState = c->AddState("Idle", idle);
         const int holdState = c->AddState("Hold", hold);
         const int throwState = c->AddState("Throw", toss);
-        c->AddTransition(platform::AnimatorController::kAnyState, throwState).WhenTrigger(texts::throwTrigger);
+        c->AddTransition(platform::AnimatorController::kAnyState, throwState)
+            .WhenTrigger(texts::throwTrigger);
         c->AddTransition(idleState, holdState).WhenGreater(texts::holdParam, 0.5f);
         c->AddTransition(holdState, idleState).WhenLess(texts::holdParam, 0.5f);
         c->AddTransition(throwState, idleState).AfterExitTime(1.f);

@@ -5,9 +5,7 @@
 namespace game {
 namespace {
 
-bool Inside(float x, float y, float cx, float cy, float r) {
-    return std::hypot(x - cx, y - cy) <= r;
-}
+bool Inside(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) <= r; }
 
 }  // namespace
 

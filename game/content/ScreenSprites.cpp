@@ -42,9 +42,7 @@ ScreenSprites::SpritePtr Draw(const std::string& name,
     return std::make_shared<platform::Sprite>(texture, name);
 }
 
-platform::Color Inside(bool inside) {
-    return inside ? kInk : platform::Color::Clear();
-}
+platform::Color Inside(bool inside) { return inside ? kInk : platform::Color::Clear(); }
 
 /// Inside a rectangle of half sizes (hx, hy) about (0.5, 0.5) with corners of radius r.
 bool InRoundedRect(float x, float y, float hx, float hy, float r) {
@@ -53,9 +51,7 @@ bool InRoundedRect(float x, float y, float hx, float hy, float r) {
     return dx * dx + dy * dy <= r * r;
 }
 
-float DistanceFromCentre(float x, float y) {
-    return std::hypot(x - 0.5f, y - 0.5f);
-}
+float DistanceFromCentre(float x, float y) { return std::hypot(x - 0.5f, y - 0.5f); }
 
 /// Near the segment from (ax, ay) to (bx, by).
 bool NearSegment(float x, float y, float ax, float ay, float bx, float by, float width) {

@@ -15,9 +15,7 @@ using platform::Vector2;
 
 namespace {
 
-float Sign(float value) {
-    return value > 0.f ? 1.f : -1.f;
-}
+float Sign(float value) { return value > 0.f ? 1.f : -1.f; }
 
 }  // namespace
 
@@ -29,12 +27,8 @@ float Joystick::Vertical() const {
     return snapY_ ? SnapFloat(joystickInput_.y, AxisOptions::Vertical) : joystickInput_.y;
 }
 
-void Joystick::SetHandleRange(float range) {
-    handleRange_ = std::abs(range);
-}
-void Joystick::SetDeadZone(float deadZone) {
-    deadZone_ = std::abs(deadZone);
-}
+void Joystick::SetHandleRange(float range) { handleRange_ = std::abs(range); }
+void Joystick::SetDeadZone(float deadZone) { deadZone_ = std::abs(deadZone); }
 
 void Joystick::Start() {
     joystickRect_ = GetComponent<platform::RectTransform>();
@@ -104,12 +98,9 @@ float Joystick::SnapFloat(float value, game::AxisOptions snapAxis) const {
     if (axisOptions_ != AxisOptions::Both) return Sign(value);
     const float angle = StickAngle::FromUp(joystickInput_);
     switch (snapAxis) {
-        case AxisOptions::Horizontal:
-            return angle < 22.5f || angle > 157.5f ? 0.f : Sign(value);
-        case AxisOptions::Vertical:
-            return angle > 67.5f && angle < 112.5f ? 0.f : Sign(value);
-        case AxisOptions::Both:
-            break;
+        case AxisOptions::Horizontal: return angle < 22.5f || angle > 157.5f ? 0.f : Sign(value);
+        case AxisOptions::Vertical: return angle > 67.5f && angle < 112.5f ? 0.f : Sign(value);
+        case AxisOptions::Both: break;
     }
     return value;
 }

@@ -65,9 +65,7 @@ void JoysticksPanel::TouchStart(const PointerEventData&) {
     OnTouchStart.Invoke(true);
 }
 
-void JoysticksPanel::TouchEnd(const PointerEventData&) {
-    OnTouchStart.Invoke(false);
-}
+void JoysticksPanel::TouchEnd(const PointerEventData&) { OnTouchStart.Invoke(false); }
 
 void JoysticksPanel::OnParentPanelPointEnter(const PointerEventData&) {
     if (isMove) TransfomToCanvasPos(*rectTransform);
@@ -75,13 +73,9 @@ void JoysticksPanel::OnParentPanelPointEnter(const PointerEventData&) {
     isEnter = true;
 }
 
-void JoysticksPanel::OnBeginDragEvent(const PointerEventData&) {
-    BeginJoysticks.Invoke(true);
-}
+void JoysticksPanel::OnBeginDragEvent(const PointerEventData&) { BeginJoysticks.Invoke(true); }
 
-void JoysticksPanel::OnOnPointerClick(const PointerEventData& e) {
-    OnPointEnter.Invoke(e);
-}
+void JoysticksPanel::OnOnPointerClick(const PointerEventData& e) { OnPointEnter.Invoke(e); }
 
 void JoysticksPanel::OnDrag(const PointerEventData& e) {
     RectTransform& base = *rectTransform;

@@ -24,7 +24,8 @@ std::string RefusedWayPoint(const platform::Vector3& p) {
 
 std::string ApproachBelowStopping(float stopping, float approach) {
     std::ostringstream text;
-    text << "stoppingDistance (" << stopping << ") must not be greater than approachDistance (" << approach << ").";
+    text << "stoppingDistance (" << stopping << ") must not be greater than approachDistance (" << approach
+         << ").";
     return text.str();
 }
 
@@ -43,7 +44,8 @@ void RootMotionNavMeshAgent::Awake() {
     locomotionParamHash = platform::Animator::StringToHash(_animationLocomotionParam);
     navAgent->SetUpdatePosition(false);
     navAgent->SetUpdateRotation(false);
-    if (_approachDistance < navAgent->stoppingDistance()) _approachDistance = navAgent->stoppingDistance() + 0.00001f;
+    if (_approachDistance < navAgent->stoppingDistance())
+        _approachDistance = navAgent->stoppingDistance() + 0.00001f;
 }
 
 void RootMotionNavMeshAgent::VisitRefs(platform::RefVisitor& v) {
@@ -57,7 +59,9 @@ void RootMotionNavMeshAgent::SetAnimationLocomotionParam(const std::string& name
 }
 
 float RootMotionNavMeshAgent::AngularSpeed() const { return navAgent->angularSpeed(); }
-void RootMotionNavMeshAgent::SetAngularSpeed(float degreesPerSecond) { navAgent->SetAngularSpeed(degreesPerSecond); }
+void RootMotionNavMeshAgent::SetAngularSpeed(float degreesPerSecond) {
+    navAgent->SetAngularSpeed(degreesPerSecond);
+}
 float RootMotionNavMeshAgent::StoppingDistance() const { return navAgent->stoppingDistance(); }
 void RootMotionNavMeshAgent::SetStoppingDistance(float distance) { navAgent->SetStoppingDistance(distance); }
 
@@ -66,7 +70,9 @@ void RootMotionNavMeshAgent::SetEnabled(bool enabled) {
     Behaviour::SetEnabled(enabled);
 }
 
-std::vector<platform::Vector3> RootMotionNavMeshAgent::NavPathCorners() const { return navAgent->pathCorners(); }
+std::vector<platform::Vector3> RootMotionNavMeshAgent::NavPathCorners() const {
+    return navAgent->pathCorners();
+}
 
 void RootMotionNavMeshAgent::Update() {
     if (!isLife) return;
@@ -104,8 +110,8 @@ void RootMotionNavMeshAgent::RotateCharacter(float& deflectionAngle) {
     if (destination_) {
         const platform::Vector3 position = body.position();
         const platform::Vector3 steering = navAgent->steeringTarget();
-        deflectionAngle = turnTowards(platform::Normalize(platform::Vector3(steering.x - position.x, 0.f,
-                                                                            steering.z - position.z)));
+        deflectionAngle = turnTowards(
+            platform::Normalize(platform::Vector3(steering.x - position.x, 0.f, steering.z - position.z)));
     } else if (targetForward_) {
         deflectionAngle = turnTowards(*targetForward_);
         if (deflectionAngle < RotateStopAngle) {
@@ -129,14 +135,15 @@ float RootMotionNavMeshAgent::DampMovingSpeedByRemainingDistance() const {
     // Speeds up out of a stop, holds near half speed through the middle, reaches full speed
     // at the approach distance.
     const float x = std::sqrt(s) / _approachDistance;
-    const float e = x < 0.5f ? 2.f * x - 8.f * std::pow(x, 4.f) : 2.f * x - (1.f - std::pow(2.f - 2.f * x, 4.f) / 2.f);
+    const float e =
+        x < 0.5f ? 2.f * x - 8.f * std::pow(x, 4.f) : 2.f * x - (1.f - std::pow(2.f - 2.f * x, 4.f) / 2.f);
     return std::max(e * _animationMovingValue, _animationMovingMinValue);
 }
 
 void RootMotionNavMeshAgent::SetAnimationLocomotionValueWithDamp(float value) {
     locomotionValue = platform::mathf::SmoothDamp(locomotionValue, value, locomotionVelocity,
-                                                  _animationLocomotionValueDampTime, platform::mathf::kInfinity,
-                                                  platform::Time::deltaTime());
+                                                  _animationLocomotionValueDampTime,
+                                                  platform::mathf::kInfinity, platform::Time::deltaTime());
     animator->SetFloat(locomotionParamHash, locomotionValue);
 }
 
@@ -158,7 +165,9 @@ float RootMotionNavMeshAgent::GetRemainingLinearSqrDistance(RemainingDistanceTyp
     if (!destination_) return 0.f;
     platform::Vector3 point;
     switch (distanceType) {
-        case RemainingDistanceType::PathEnd: point = wayPoints_.empty() ? *destination_ : wayPoints_.back(); break;
+        case RemainingDistanceType::PathEnd:
+            point = wayPoints_.empty() ? *destination_ : wayPoints_.back();
+            break;
         case RemainingDistanceType::WayPoint: point = *destination_; break;
         case RemainingDistanceType::SteeringPoint: point = navAgent->steeringTarget(); break;
         default:
@@ -198,7 +207,8 @@ bool RootMotionNavMeshAgent::SetDestination(const platform::Vector3& destination
     return true;
 }
 
-void RootMotionNavMeshAgent::SetPath(std::span<const platform::Vector3> wayPoints, StopCallback onMovingStop) {
+void RootMotionNavMeshAgent::SetPath(std::span<const platform::Vector3> wayPoints,
+                                     StopCallback onMovingStop) {
     StopMoving();
     wayPoints_.assign(wayPoints.begin(), wayPoints.end());
     if (wayPoints_.empty()) {
@@ -218,13 +228,15 @@ void RootMotionNavMeshAgent::StopMoving() {
     if (!destination_) return;
     navAgent->ResetPath();
     const float stopping = navAgent->stoppingDistance();
-    const bool atPathEnd = GetRemainingLinearSqrDistance(RemainingDistanceType::PathEnd) <= stopping * stopping;
+    const bool atPathEnd =
+        GetRemainingLinearSqrDistance(RemainingDistanceType::PathEnd) <= stopping * stopping;
     destination_.reset();
     wayPoints_.clear();
     Answer(onMovingStop_, atPathEnd);
 }
 
-bool RootMotionNavMeshAgent::SetForward(const platform::Vector3& forward, bool stopMoving, StopCallback onRotateStop) {
+bool RootMotionNavMeshAgent::SetForward(const platform::Vector3& forward, bool stopMoving,
+                                        StopCallback onRotateStop) {
     StopRotating();
     const platform::Vector3 flat(forward.x, 0.f, forward.z);
     if (glm::dot(flat, flat) < platform::mathf::kEpsilon) {

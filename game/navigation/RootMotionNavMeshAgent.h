@@ -90,7 +90,8 @@ public:
     /// Ends any turn, then turns in place to the horizontal part of `forward`. While moving the
     /// turn is refused unless `stopMoving` ends the move first. A zero facing is refused with
     /// the callback called with true.
-    bool SetForward(const platform::Vector3& forward, bool stopMoving = false, StopCallback onRotateStop = {});
+    bool SetForward(const platform::Vector3& forward, bool stopMoving = false,
+                    StopCallback onRotateStop = {});
     /// Ends the turn; its callback gets whether the facing was reached.
     void StopRotating();
     /// Puts the body on the mesh point nearest `targetPosition` (within MaxNavMeshSampleDistance).

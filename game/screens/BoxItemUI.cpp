@@ -24,13 +24,9 @@ namespace game {
 
 namespace {
 
-GameManager& Manager() {
-    return *GameSet::instance().gameManager;
-}
+GameManager& Manager() { return *GameSet::instance().gameManager; }
 
-void Show(const platform::Ref<platform::Transform>& node, bool shown) {
-    node->gameObject().SetActive(shown);
-}
+void Show(const platform::Ref<platform::Transform>& node, bool shown) { node->gameObject().SetActive(shown); }
 
 /// The held box, also while it flies; nullptr with an empty hand or no player.
 Box* HeldBox() {

@@ -11,12 +11,8 @@ void LangIma::Start() {
     platform::Image* image = targetImage.get();
     if (!image) return;
     switch (GameSet::instance().GetLan()) {
-        case Lan::EN:
-            image->sprite = ENIma;
-            break;
-        case Lan::CN:
-            image->sprite = CNIma;
-            break;
+        case Lan::EN: image->sprite = ENIma; break;
+        case Lan::CN: image->sprite = CNIma; break;
     }
     image->SetNativeSize();
 }

@@ -26,12 +26,9 @@ void MonsterBarUI::SetUIState(bool canRemoveMonster) {
 
 bool MonsterBarUI::InGroup(const UserMonsterConfig& slot, SlotGroup group) {
     switch (group) {
-        case SlotGroup::EmptyExtra:
-            return slot.isExtraSlot && slot.boxMonsterId.empty();
-        case SlotGroup::FilledExtra:
-            return slot.isExtraSlot && !slot.boxMonsterId.empty();
-        case SlotGroup::Base:
-            return !slot.isExtraSlot;
+        case SlotGroup::EmptyExtra: return slot.isExtraSlot && slot.boxMonsterId.empty();
+        case SlotGroup::FilledExtra: return slot.isExtraSlot && !slot.boxMonsterId.empty();
+        case SlotGroup::Base: return !slot.isExtraSlot;
     }
     return false;
 }

@@ -14,9 +14,7 @@
 namespace game {
 
 namespace {
-SetData& Switches() {
-    return GameSet::instance().userData->setData;
-}
+SetData& Switches() { return GameSet::instance().userData->setData; }
 }  // namespace
 
 void SettingUI::ShowUI() {
@@ -44,13 +42,9 @@ void SettingUI::ChangeShakeClick() {
     SetUIState();
 }
 
-void SettingUI::NextLevel() {
-    ChangeLevel(1);
-}
+void SettingUI::NextLevel() { ChangeLevel(1); }
 
-void SettingUI::LastLevel() {
-    ChangeLevel(-1);
-}
+void SettingUI::LastLevel() { ChangeLevel(-1); }
 
 void SettingUI::ChangeLevel(int step) {
     GameSet& set = GameSet::instance();

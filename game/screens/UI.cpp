@@ -15,25 +15,15 @@ constexpr float kSettleSeconds = 0.1f;
 constexpr float kCloseSeconds = 0.2f;
 }  // namespace
 
-void UI::ShowUI(bool) {
-    UIAni();
-}
+void UI::ShowUI(bool) { UIAni(); }
 
-void UI::ShowUI(Action, Action) {
-    UIAni();
-}
+void UI::ShowUI(Action, Action) { UIAni(); }
 
-void UI::ShowUI(const std::string&) {
-    UIAni();
-}
+void UI::ShowUI(const std::string&) { UIAni(); }
 
-void UI::ShowUI() {
-    UIAni();
-}
+void UI::ShowUI() { UIAni(); }
 
-void UI::HideUI() {
-    gameObject().SetActive(false);
-}
+void UI::HideUI() { gameObject().SetActive(false); }
 
 void UI::UIAni() {
     gameObject().SetActive(true);

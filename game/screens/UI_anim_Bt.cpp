@@ -6,9 +6,7 @@
 
 namespace game {
 
-void UI_anim_Bt::Start() {
-    buttonAnimator = GetComponent<platform::Animator>();
-}
+void UI_anim_Bt::Start() { buttonAnimator = GetComponent<platform::Animator>(); }
 
 void UI_anim_Bt::OnPointerDown(const platform::PointerEventData&) {
     if (platform::Animator* animator = buttonAnimator.get()) animator->SetTrigger(texts::pressTrigger);

@@ -19,8 +19,6 @@ void AudioManager::PlayAudio(const std::shared_ptr<platform::AudioClip>& clip) {
     if (clip == set.matter->BtnAudio || clip == set.matter->CloseBtnAudio) set.Shake(AllShake::btn);
 }
 
-void AudioManager::VisitRefs(platform::RefVisitor& visitor) {
-    visitor(source);
-}
+void AudioManager::VisitRefs(platform::RefVisitor& visitor) { visitor(source); }
 
 }  // namespace game

@@ -23,8 +23,8 @@ void BezierPath::CreateCurve(const std::vector<Vector3>& controlPoints) {
 
 void BezierPath::DeletePath() { pathPoints.clear(); }
 
-Vector3 BezierPath::BezierPathCalculation(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
-                                          float t) {
+Vector3 BezierPath::BezierPathCalculation(const Vector3& p0, const Vector3& p1, const Vector3& p2,
+                                          const Vector3& p3, float t) {
     const float u = 1.f - t;
     return u * u * u * p0 + 3.f * u * u * t * p1 + 3.f * u * t * t * p2 + t * t * t * p3;
 }

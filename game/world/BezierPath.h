@@ -27,7 +27,8 @@ public:
 private:
     /// The point of one cubic segment at parameter `t` (0: p0, 1: p3).
     static platform::Vector3 BezierPathCalculation(const platform::Vector3& p0, const platform::Vector3& p1,
-                                                   const platform::Vector3& p2, const platform::Vector3& p3, float t);
+                                                   const platform::Vector3& p2, const platform::Vector3& p3,
+                                                   float t);
 
     int segmentCount = 0;
 };

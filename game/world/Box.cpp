@@ -1,5 +1,6 @@
 #include "game/world/Box.h"
 
+#include "game/screens/MonsterBarUI.h"
 #include "game/world/AudioManager.h"
 #include "game/world/ExtendFun.h"
 #include "game/world/GameManager.h"
@@ -8,7 +9,6 @@
 #include "game/world/Map.h"
 #include "game/world/Monster.h"
 #include "game/world/Player.h"
-#include "game/screens/MonsterBarUI.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LayerMask.h"
@@ -41,7 +41,8 @@ Player& ThePlayer() { return *GameSet::instance().gameManager->player; }
 
 const MonsterConfig* FindRow(const std::string& id, const char* what) {
     const MonsterConfig* row = GameSet::instance().matter->GetMonsterData(id);
-    if (!row) platform::Log::Error("Box " + std::string(what) + ": the monster table has no \"" + id + "\"", "Box");
+    if (!row)
+        platform::Log::Error("Box " + std::string(what) + ": the monster table has no \"" + id + "\"", "Box");
     return row;
 }
 
@@ -81,7 +82,8 @@ void Box::SetState(const std::string& id, std::int32_t slot) {
     t.SetLocalScale(platform::Vector3(kMiniatureScale));
     miniature.SetEnabled(false);
     // Nor does it touch anything: its body would join the box's and the beam would find it.
-    for (platform::Collider* c : miniature.gameObject().GetComponentsInChildren<platform::Collider>()) c->SetEnabled(false);
+    for (platform::Collider* c : miniature.gameObject().GetComponentsInChildren<platform::Collider>())
+        c->SetEnabled(false);
 }
 
 void Box::SetShake(bool can) {

@@ -23,8 +23,7 @@ public:
                 state_ = State::Finished;
                 if (action_) action_();
                 return false;
-            case State::Finished:
-                return false;
+            case State::Finished: return false;
         }
         return false;
     }
@@ -107,7 +106,8 @@ void ExtendFun::SetParent(platform::Transform& transform, platform::Transform* p
 
 platform::GameObject& ExtendFun::Clone(const platform::GameObject& source) {
     const platform::Transform& from = source.transform();
-    platform::GameObject& copy = platform::Instantiate(source, from.position(), from.rotation(), from.parent());
+    platform::GameObject& copy =
+        platform::Instantiate(source, from.position(), from.rotation(), from.parent());
     copy.transform().SetLocalScale(from.localScale());
     return copy;
 }

@@ -83,9 +83,7 @@ void GameManager::CameraShake(float power, float time) {
     });
 }
 
-void GameManager::OnCameraShakeDone() {
-    tween::LocalMove(*mainCam, platform::Vector3(0.f), 0.1f);
-}
+void GameManager::OnCameraShakeDone() { tween::LocalMove(*mainCam, platform::Vector3(0.f), 0.1f); }
 
 void GameManager::CameraShake(bool can) {
     platform::Transform& camera = *mainCam;

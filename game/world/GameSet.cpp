@@ -36,9 +36,7 @@ GameSet& GameSet::instance() {
     return *sInstance;
 }
 
-void GameSet::Reset() {
-    sInstance.reset();
-}
+void GameSet::Reset() { sInstance.reset(); }
 
 void GameSet::SetGameConfig() {
     if (configured) return;
@@ -147,15 +145,9 @@ void GameSet::PlayInsertAD(zrg::ZRGIVAdPositionName key) {
 void GameSet::Shake(AllShake kind) {
     if (!userData->setData.vibrationOn) return;
     switch (kind) {
-        case AllShake::btn:
-            zrg::ZRGSDKManager::Instance().Shake(1, 1.0f);
-            break;
-        case AllShake::lit:
-            zrg::ZRGSDKManager::Instance().Shake(0, 0.2f);
-            break;
-        case AllShake::tips:
-            zrg::ZRGSDKManager::Instance().Shake(1, 0.5f);
-            break;
+        case AllShake::btn: zrg::ZRGSDKManager::Instance().Shake(1, 1.0f); break;
+        case AllShake::lit: zrg::ZRGSDKManager::Instance().Shake(0, 0.2f); break;
+        case AllShake::tips: zrg::ZRGSDKManager::Instance().Shake(1, 0.5f); break;
     }
 }
 
@@ -174,9 +166,7 @@ std::string GameSet::GetMD5String(std::string_view strText) {
     return text;
 }
 
-std::string GameSet::GetMachineID() const {
-    return GetMD5String(platform::DeviceIdentifier::Get());
-}
+std::string GameSet::GetMachineID() const { return GetMD5String(platform::DeviceIdentifier::Get()); }
 
 void GameSet::OnSdkInitDone() {
     if (GameManager* manager = gameManager.get()) manager->SetBGMState();

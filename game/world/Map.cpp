@@ -17,9 +17,7 @@
 namespace game {
 namespace {
 
-GameManager& Manager() {
-    return *GameSet::instance().gameManager;
-}
+GameManager& Manager() { return *GameSet::instance().gameManager; }
 
 }  // namespace
 
@@ -58,17 +56,11 @@ void Map::SpawnEnemies(std::int32_t part) {
     }
 }
 
-void Map::AddPlayerMonster(Monster& m) {
-    allPlayerMonster.emplace_back(&m);
-}
+void Map::AddPlayerMonster(Monster& m) { allPlayerMonster.emplace_back(&m); }
 
-void Map::RemovePlayerMonster(Monster& m) {
-    std::erase(allPlayerMonster, platform::Ref<Monster>(&m));
-}
+void Map::RemovePlayerMonster(Monster& m) { std::erase(allPlayerMonster, platform::Ref<Monster>(&m)); }
 
-void Map::AddEnemyMonster(Monster& m) {
-    allEnemyMonster.emplace_back(&m);
-}
+void Map::AddEnemyMonster(Monster& m) { allEnemyMonster.emplace_back(&m); }
 
 void Map::RemoveEnemyMonster(Monster& m) {
     std::erase(allEnemyMonster, platform::Ref<Monster>(&m));

@@ -69,9 +69,7 @@ void Monster::Update() {
     bar->transform().SetPosition(camera->WorldToScreenPoint(UINode->position()));
 }
 
-void Monster::SetMoving(bool moving) {
-    ani->anitor->SetFloat(kMoveHash, moving ? 1.f : 0.f);
-}
+void Monster::SetMoving(bool moving) { ani->anitor->SetFloat(kMoveHash, moving ? 1.f : 0.f); }
 
 void Monster::FixedUpdate() {
     if (!GameSet::instance().isGameRunning || isDie) {
@@ -157,9 +155,7 @@ void Monster::HitMe(std::int32_t hitPower) {
     set.audioManager->PlayAudio(set.matter->MonsterDieAudio);
 }
 
-void Monster::SetLifeBar() {
-    lifeBar->SetUIState(static_cast<float>(life) / static_cast<float>(maxLife));
-}
+void Monster::SetLifeBar() { lifeBar->SetUIState(static_cast<float>(life) / static_cast<float>(maxLife)); }
 
 void Monster::Die(bool Hide) {
     isDie = true;
@@ -181,9 +177,7 @@ void Monster::DeleBar() {
     lifeBar = nullptr;
 }
 
-void Monster::Win() {
-    ani->anitor->SetTrigger(kWinHash);
-}
+void Monster::Win() { ani->anitor->SetTrigger(kWinHash); }
 
 void Monster::VisitRefs(platform::RefVisitor& visitor) {
     visitor(nav);

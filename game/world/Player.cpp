@@ -61,7 +61,8 @@ void Player::Zoom(bool in) {
     if (platform::Camera* camera = platform::Camera::main()) {
         platform::tween::Kill(*camera);
         platform::tween::To(
-            *camera, [camera] { return camera->fieldOfView; }, [camera](float degrees) { camera->fieldOfView = degrees; },
+            *camera, [camera] { return camera->fieldOfView; },
+            [camera](float degrees) { camera->fieldOfView = degrees; },
             in ? kZoomInFieldOfView : kZoomOutFieldOfView, kZoomTime);
     }
     Manager().CameraShake(in);
@@ -120,8 +121,10 @@ float Player::CheckAngle(float angle) {
 
 void Player::DealDrag(const platform::Vector2& drag) {
     const platform::Vector3 euler = viewNode->localEulerAngles();
-    const float pitch = platform::mathf::Clamp(CheckAngle(euler.x - kDragDegreesPerPixel * drag.y), -kViewLimit, kViewLimit);
-    const float yaw = platform::mathf::Clamp(CheckAngle(euler.y + kDragDegreesPerPixel * drag.x), -kViewLimit, kViewLimit);
+    const float pitch =
+        platform::mathf::Clamp(CheckAngle(euler.x - kDragDegreesPerPixel * drag.y), -kViewLimit, kViewLimit);
+    const float yaw =
+        platform::mathf::Clamp(CheckAngle(euler.y + kDragDegreesPerPixel * drag.x), -kViewLimit, kViewLimit);
     viewNode->SetLocalRotation(platform::rotation::Euler(pitch, yaw, 0.f));
 }
 

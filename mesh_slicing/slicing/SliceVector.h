@@ -21,8 +21,6 @@ float SqrDistance(const V& a, const V& b) {
 }
 
 /// 0 below 0, 1 above 1, others (NaN too) unchanged.
-inline float Clamp01(float value) {
-    return platform::mathf::Clamp01(value);
-}
+inline float Clamp01(float value) { return platform::mathf::Clamp01(value); }
 
 }  // namespace slicing

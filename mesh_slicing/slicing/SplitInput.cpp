@@ -82,9 +82,7 @@ bool SplitInput::AlreadySplit(const SplitObject& object) const {
                        [&](const platform::Ref<SplitObject>& r) { return r == &object; });
 }
 
-void SplitInput::OnRenderObject() {
-    GLLine(Vector2(strokeStart_), Vector2(strokeEnd_));
-}
+void SplitInput::OnRenderObject() { GLLine(Vector2(strokeStart_), Vector2(strokeEnd_)); }
 
 void SplitInput::GLLine(const platform::Vector2& from, const platform::Vector2& to) {
     screenSize_ = {static_cast<float>(platform::Screen::width()),

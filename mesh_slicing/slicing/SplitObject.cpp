@@ -19,9 +19,7 @@ namespace {
 // Cut vertices of neighbouring triangles are made twice; this merges them again.
 constexpr float kMergeRange = 0.001f;
 
-std::size_t At(int index) {
-    return static_cast<std::size_t>(index);
-}
+std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
 struct CutVertex {
     Vector3 position;
@@ -41,9 +39,7 @@ CutVertex OnEdge(const MeshInfo& m, int a, int b, float t) {
             Vector4(tangent.x, tangent.y, tangent.z, tb.w)};
 }
 
-void AddTo(MeshInfo& half, const CutVertex& v) {
-    half.Add(v.position, v.uv, v.normal, v.tangent);
-}
+void AddTo(MeshInfo& half, const CutVertex& v) { half.Add(v.position, v.uv, v.normal, v.tangent); }
 
 void AddTriangle(MeshInfo& half, int a, int b, int c) {
     half.triangles.insert(half.triangles.end(), {a, b, c});
@@ -61,9 +57,7 @@ void SplitObject::Start() {
     meshInfo_ = std::make_shared<MeshInfo>(*filter->sharedMesh());
 }
 
-bool SplitObject::isCuttable() const {
-    return !cut_ && madeInFrame_ != platform::Time::frameCount();
-}
+bool SplitObject::isCuttable() const { return !cut_ && madeInFrame_ != platform::Time::frameCount(); }
 
 void SplitObject::Split(const platform::Plane& plane) {
     if (!isCuttable()) return;

@@ -16,7 +16,8 @@ void AnimationClip::AddEvent(float time, std::string functionName) {
     if (!(time >= 0.f && time <= length_))
         throw std::invalid_argument("AnimationClip '" + name_ + "': event '" + functionName + "' at " +
                                     std::to_string(time) + " s lies outside the clip");
-    auto it = std::upper_bound(events_.begin(), events_.end(), time, [](float t, const Event& e) { return t < e.time; });
+    auto it = std::upper_bound(events_.begin(), events_.end(), time,
+                               [](float t, const Event& e) { return t < e.time; });
     events_.insert(it, {time, std::move(functionName)});
 }
 

@@ -92,7 +92,7 @@ bool Animator::Holds(const AnimatorTransition& t) const {
     if (t.exitTime() && playback_.normalizedTime(*currentState()->clip) < *t.exitTime()) return false;
     for (const AnimatorCondition& c : t.conditions()) {
         const float v = values_[static_cast<std::size_t>(c.parameter)];
-        const bool ok = c.mode == AnimatorCondition::Mode::Trigger ? v != 0.f
+        const bool ok = c.mode == AnimatorCondition::Mode::Trigger   ? v != 0.f
                         : c.mode == AnimatorCondition::Mode::Greater ? v > c.threshold
                                                                      : v < c.threshold;
         if (!ok) return false;
@@ -106,7 +106,8 @@ void Animator::TakeTransition() {
             const bool fromHere = pass == 0 ? t.from() == AnimatorController::kAnyState : t.from() == state_;
             if (!fromHere || !Holds(t)) continue;
             for (const AnimatorCondition& c : t.conditions())
-                if (c.mode == AnimatorCondition::Mode::Trigger) values_[static_cast<std::size_t>(c.parameter)] = 0.f;
+                if (c.mode == AnimatorCondition::Mode::Trigger)
+                    values_[static_cast<std::size_t>(c.parameter)] = 0.f;
             Enter(t.to());
             return;
         }
@@ -119,7 +120,8 @@ void Animator::Enter(int state) {
 
 void Animator::MakeRootMotion(float dt) {
     const AnimatorState& s = *currentState();
-    const float factor = s.rootSpeedParameter >= 0 ? values_[static_cast<std::size_t>(s.rootSpeedParameter)] : 1.f;
+    const float factor =
+        s.rootSpeedParameter >= 0 ? values_[static_cast<std::size_t>(s.rootSpeedParameter)] : 1.f;
     Transform& t = transform();
     velocity_ = t.forward() * (s.rootSpeed * factor);
     deltaPosition_ = velocity_ * dt;
@@ -131,7 +133,8 @@ void Animator::MakeRootMotion(float dt) {
     bool handled = false;
     const auto& components = gameObject().components();
     for (std::size_t i = 0; i < components.size(); ++i)
-        if (Behaviour* b = components[i]->AsBehaviour(); b && b->isActiveAndEnabled() && b->SendAnimatorMove())
+        if (Behaviour* b = components[i]->AsBehaviour();
+            b && b->isActiveAndEnabled() && b->SendAnimatorMove())
             handled = true;
     if (!handled && applyRootMotion) t.SetPosition(rootPosition_);
 }

@@ -22,7 +22,9 @@ public:
     static int StringToHash(const std::string& name);
 
     Animator() = default;
-    explicit Animator(std::shared_ptr<const AnimatorController> controller) { SetController(std::move(controller)); }
+    explicit Animator(std::shared_ptr<const AnimatorController> controller) {
+        SetController(std::move(controller));
+    }
 
     /// Starts the controller from its entry state with its parameters' defaults.
     void SetController(std::shared_ptr<const AnimatorController> controller);

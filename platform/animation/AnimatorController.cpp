@@ -6,10 +6,12 @@
 
 namespace platform {
 
-int AnimatorController::AddParameter(const std::string& name, AnimatorParameter::Type type, float defaultValue) {
+int AnimatorController::AddParameter(const std::string& name, AnimatorParameter::Type type,
+                                     float defaultValue) {
     const int hash = Animator::StringToHash(name);
     for (const AnimatorParameter& p : parameters_)
-        if (p.hash == hash) throw std::invalid_argument("AnimatorController: parameter '" + name + "' defined twice");
+        if (p.hash == hash)
+            throw std::invalid_argument("AnimatorController: parameter '" + name + "' defined twice");
     parameters_.push_back({name, hash, type, defaultValue});
     return static_cast<int>(parameters_.size()) - 1;
 }
@@ -18,10 +20,14 @@ int AnimatorController::AddFloat(const std::string& name, float defaultValue) {
     return AddParameter(name, AnimatorParameter::Type::Float, defaultValue);
 }
 
-int AnimatorController::AddTrigger(const std::string& name) { return AddParameter(name, AnimatorParameter::Type::Trigger, 0.f); }
+int AnimatorController::AddTrigger(const std::string& name) {
+    return AddParameter(name, AnimatorParameter::Type::Trigger, 0.f);
+}
 
-int AnimatorController::AddState(const std::string& name, std::shared_ptr<const AnimationClip> clip, float speed) {
-    if (FindState(name) >= 0) throw std::invalid_argument("AnimatorController: state '" + name + "' defined twice");
+int AnimatorController::AddState(const std::string& name, std::shared_ptr<const AnimationClip> clip,
+                                 float speed) {
+    if (FindState(name) >= 0)
+        throw std::invalid_argument("AnimatorController: state '" + name + "' defined twice");
     if (!clip) throw std::invalid_argument("AnimatorController: state '" + name + "' has no clip");
     states_.push_back({name, std::move(clip), speed});
     return static_cast<int>(states_.size()) - 1;
@@ -33,7 +39,8 @@ void AnimatorController::SetRootMotion(int state, float rootSpeed, const char* s
     if (speedParameter) {
         parameter = FindParameter(Animator::StringToHash(speedParameter), AnimatorParameter::Type::Float);
         if (parameter < 0)
-            throw std::invalid_argument(std::string("AnimatorController: no float parameter '") + speedParameter + "'");
+            throw std::invalid_argument(std::string("AnimatorController: no float parameter '") +
+                                        speedParameter + "'");
     }
     AnimatorState& s = states_[static_cast<std::size_t>(state)];
     s.rootSpeed = rootSpeed;

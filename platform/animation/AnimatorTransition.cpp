@@ -9,12 +9,13 @@
 namespace platform {
 
 AnimatorTransition& AnimatorTransition::Add(AnimatorCondition::Mode mode, const char* name, float threshold) {
-    const auto type = mode == AnimatorCondition::Mode::Trigger ? AnimatorParameter::Type::Trigger : AnimatorParameter::Type::Float;
+    const auto type = mode == AnimatorCondition::Mode::Trigger ? AnimatorParameter::Type::Trigger
+                                                               : AnimatorParameter::Type::Float;
     const int parameter = controller_->FindParameter(Animator::StringToHash(name), type);
     if (parameter < 0)
-        throw std::invalid_argument(std::string("AnimatorTransition: no ") +
-                                    (type == AnimatorParameter::Type::Trigger ? "trigger" : "float parameter") + " '" +
-                                    name + "'");
+        throw std::invalid_argument(
+            std::string("AnimatorTransition: no ") +
+            (type == AnimatorParameter::Type::Trigger ? "trigger" : "float parameter") + " '" + name + "'");
     conditions_.push_back({mode, parameter, threshold});
     return *this;
 }

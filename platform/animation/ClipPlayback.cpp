@@ -32,7 +32,9 @@ void ClipPlayback::Advance(const AnimationClip& clip, float dt, GameObject& obje
     RaiseEvents(clip, from, time_, object);
     started_ = true;
     const double length = clip.length();
-    const double local = length <= 0.0 ? 0.0 : clip.loop() ? std::fmod(time_, length) : std::min(time_, length);
+    const double local = length <= 0.0 ? 0.0
+                         : clip.loop() ? std::fmod(time_, length)
+                                       : std::min(time_, length);
     clip.Sample(object.transform(), static_cast<float>(local));
 }
 

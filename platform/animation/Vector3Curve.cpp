@@ -6,7 +6,8 @@
 namespace platform {
 
 void Vector3Curve::AddKey(float time, const Vector3& value) {
-    auto it = std::lower_bound(keys_.begin(), keys_.end(), time, [](const Key& k, float t) { return k.time < t; });
+    auto it =
+        std::lower_bound(keys_.begin(), keys_.end(), time, [](const Key& k, float t) { return k.time < t; });
     if (it != keys_.end() && it->time == time)
         it->value = value;
     else
@@ -17,7 +18,8 @@ Vector3 Vector3Curve::Evaluate(float time) const {
     if (keys_.empty()) throw std::logic_error("Vector3Curve::Evaluate on a curve without keys");
     if (time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
-    auto next = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Key& k) { return t < k.time; });
+    auto next =
+        std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Key& k) { return t < k.time; });
     const Key& a = *(next - 1);
     const Key& b = *next;
     return a.value + (b.value - a.value) * ((time - a.time) / (b.time - a.time));

@@ -37,7 +37,8 @@ private:
 };
 
 double Seconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 /// Sleeps until the next frame is due at the target rate; frames that ran late are not made
@@ -89,7 +90,8 @@ void DesktopApp::RunWindowed(Engine& engine, const std::string& title,
     }
 }
 
-void DesktopApp::RunHeadless(Engine& engine, int frames, int screenshotEvery, const std::filesystem::path& folder,
+void DesktopApp::RunHeadless(Engine& engine, int frames, int screenshotEvery,
+                             const std::filesystem::path& folder,
                              const std::function<void(int frame)>& afterFrame) {
     Window window(Window::Settings{"headless", kHeadlessWidth, kHeadlessHeight, true});
     AttachedRenderer renderer(engine, window);
@@ -100,7 +102,8 @@ void DesktopApp::RunHeadless(Engine& engine, int frames, int screenshotEvery, co
         const int frame = engine.clock().frameCount;
         if (screenshotEvery > 0 && frame % screenshotEvery == 0) {
             const std::filesystem::path path = ScreenshotPath(folder, frame);
-            if (!Screenshot::Save(path.string())) throw std::runtime_error("cannot write the screenshot " + path.string());
+            if (!Screenshot::Save(path.string()))
+                throw std::runtime_error("cannot write the screenshot " + path.string());
         }
         if (afterFrame) afterFrame(frame);
         window.Present();

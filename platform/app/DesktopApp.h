@@ -36,7 +36,8 @@ public:
     /// number, while its picture can still be read (Screenshot::Save).
     /// Throws std::runtime_error when the GL context cannot be made or a screenshot cannot be
     /// written.
-    static void RunHeadless(Engine& engine, int frames, int screenshotEvery, const std::filesystem::path& folder,
+    static void RunHeadless(Engine& engine, int frames, int screenshotEvery,
+                            const std::filesystem::path& folder,
                             const std::function<void(int frame)>& afterFrame = {});
 
     /// The file a headless run writes for frame `frame`.

@@ -51,8 +51,8 @@ FontFace::Bitmap FontFace::Rasterize(int glyph, float scale) const {
     bitmap.top = -y0;  // stb measures y downwards from the baseline
     if (bitmap.width <= 0 || bitmap.height <= 0) return Bitmap{};
     bitmap.coverage.resize(static_cast<std::size_t>(bitmap.width * bitmap.height));
-    stbtt_MakeGlyphBitmap(&info_, bitmap.coverage.data(), bitmap.width, bitmap.height, bitmap.width, scale, scale,
-                          glyph);
+    stbtt_MakeGlyphBitmap(&info_, bitmap.coverage.data(), bitmap.width, bitmap.height, bitmap.width, scale,
+                          scale, glyph);
     return bitmap;
 }
 

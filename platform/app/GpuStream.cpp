@@ -16,7 +16,8 @@ GpuStream::GpuStream(std::initializer_list<int> attributeSizes) {
     std::uintptr_t offset = 0;
     for (int size : attributeSizes) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride_ * static_cast<GLsizei>(sizeof(float)),
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE,
+                              stride_ * static_cast<GLsizei>(sizeof(float)),
                               reinterpret_cast<const void*>(offset));
         offset += static_cast<std::uintptr_t>(size) * sizeof(float);
         ++location;
@@ -33,7 +34,8 @@ GpuStream::~GpuStream() {
 void GpuStream::Upload(std::span<const float> vertices) {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
+                 GL_STREAM_DRAW);
 }
 
 void GpuStream::Draw(GLenum mode, std::span<const float> vertices) {

@@ -35,8 +35,8 @@ void LinePass::Draw() {
         const std::size_t ends = batch.vertices.size() & ~std::size_t{1};
         for (std::size_t i = 0; i < ends; ++i) {
             const LineVertex& v = batch.vertices[i];
-            vertices_.insert(vertices_.end(),
-                             {v.position.x, v.position.y, v.position.z, v.color.r, v.color.g, v.color.b, v.color.a});
+            vertices_.insert(vertices_.end(), {v.position.x, v.position.y, v.position.z, v.color.r, v.color.g,
+                                               v.color.b, v.color.a});
         }
         shader_.Set("modelViewProjection", batch.projection * batch.modelView);
         stream_.Draw(GL_LINES, vertices_);

@@ -43,7 +43,8 @@ const Mesh* MeshOf(const MeshRenderer& renderer) {
 Color ColorOf(const MeshRenderer& renderer, int subMesh) {
     const auto& materials = renderer.materials;
     if (materials.empty()) return Color::White();
-    return materials[static_cast<std::size_t>(std::min<int>(subMesh, static_cast<int>(materials.size()) - 1))].color;
+    return materials[static_cast<std::size_t>(std::min<int>(subMesh, static_cast<int>(materials.size()) - 1))]
+        .color;
 }
 
 /// Vertex normals as the area-weighted mean of the faces around each vertex.

@@ -33,7 +33,8 @@ void main() {
 
 ParticlePass::ParticlePass() : shader_("particles", kVertexShader, kFragmentShader) {}
 
-void ParticlePass::Draw(Engine& engine, const Matrix4x4& view, const Matrix4x4& projection, int viewportHeight) {
+void ParticlePass::Draw(Engine& engine, const Matrix4x4& view, const Matrix4x4& projection,
+                        int viewportHeight) {
     vertices_.clear();
     for (const ParticleSystem* system : RunningComponents<ParticleSystem>(engine))
         for (const Particle& p : system->particles())

@@ -19,8 +19,8 @@ public:
     /// `corners`: bottom-left, top-left, top-right, bottom-right (as
     /// RectTransform::GetWorldCorners gives them). `uvMin` goes with the bottom-left corner,
     /// `uvMax` with the top-right; the texture colour is multiplied by `color`.
-    void Add(GLuint texture, const std::array<Vector2, 4>& corners, const Vector2& uvMin, const Vector2& uvMax,
-             const Color& color);
+    void Add(GLuint texture, const std::array<Vector2, 4>& corners, const Vector2& uvMin,
+             const Vector2& uvMax, const Color& color);
     /// Draws what was added since the last flush.
     void Flush();
 

@@ -42,7 +42,8 @@ bool SdlAudioBackend::Open(int sampleRate) {
 
 void SdlAudioBackend::OnMix(std::span<const float> samples, int sampleRate) {
     if (samples.empty() || !Open(sampleRate)) return;
-    const auto limit = static_cast<Uint32>(kMaxQueuedSeconds * static_cast<float>(sampleRate) * sizeof(float));
+    const auto limit =
+        static_cast<Uint32>(kMaxQueuedSeconds * static_cast<float>(sampleRate) * sizeof(float));
     if (SDL_GetQueuedAudioSize(device_) > limit) SDL_ClearQueuedAudio(device_);
     SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size_bytes()));
 }

@@ -39,8 +39,7 @@ void SdlEventFeed::Feed(const SDL_Event& event, Input& input) const {
             (event.motion.state & SDL_BUTTON_LMASK) ? input.Move(at, 0) : input.MovePointer(at);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -8,7 +8,8 @@ namespace {
 
 std::string InfoLog(GLuint object, bool isProgram) {
     GLint length = 0;
-    isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length) : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length)
+              : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
     std::string log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
     isProgram ? glGetProgramInfoLog(object, length, nullptr, log.data())
               : glGetShaderInfoLog(object, length, nullptr, log.data());
@@ -54,8 +55,12 @@ ShaderProgram::~ShaderProgram() { glDeleteProgram(program_); }
 void ShaderProgram::Set(const char* name, const Matrix4x4& m) const {
     glUniformMatrix4fv(Uniform(name), 1, GL_FALSE, glm::value_ptr(m));
 }
-void ShaderProgram::Set(const char* name, const Color& c) const { glUniform4f(Uniform(name), c.r, c.g, c.b, c.a); }
-void ShaderProgram::Set(const char* name, const Vector3& v) const { glUniform3f(Uniform(name), v.x, v.y, v.z); }
+void ShaderProgram::Set(const char* name, const Color& c) const {
+    glUniform4f(Uniform(name), c.r, c.g, c.b, c.a);
+}
+void ShaderProgram::Set(const char* name, const Vector3& v) const {
+    glUniform3f(Uniform(name), v.x, v.y, v.z);
+}
 void ShaderProgram::Set(const char* name, float value) const { glUniform1f(Uniform(name), value); }
 void ShaderProgram::Set(const char* name, int value) const { glUniform1i(Uniform(name), value); }
 

@@ -45,7 +45,8 @@ std::vector<TextDrawer::Line> TextDrawer::LayOut(std::string_view text, int pixe
         const FontSet::Choice choice = fonts_.Pick(cp);
         const FontFace& face = *fonts_.faces()[static_cast<std::size_t>(choice.face)];
         if (previous.face == choice.face)
-            line.width += face.Kerning(previous.glyph, choice.glyph, face.ScaleFor(static_cast<float>(pixelSize)));
+            line.width +=
+                face.Kerning(previous.glyph, choice.glyph, face.ScaleFor(static_cast<float>(pixelSize)));
         line.glyphs.push_back({choice, line.width});
         line.width += atlas_.Get(face, choice.face, choice.glyph, pixelSize).advance;
         previous = choice;
@@ -66,14 +67,17 @@ void TextDrawer::Draw(QuadBatch& batch, std::string_view text, float pixelSize, 
     const float lineHeight = glyphHeight + static_cast<float>(primary.lineGap()) * scale;
     const float blockHeight = glyphHeight + lineHeight * static_cast<float>(lines.size() - 1);
     const int vertical = VerticalPlace(alignment);
-    const float top = vertical == 0 ? box.size.y : vertical == 1 ? (box.size.y + blockHeight) * 0.5f : blockHeight;
+    const float top = vertical == 0   ? box.size.y
+                      : vertical == 1 ? (box.size.y + blockHeight) * 0.5f
+                                      : blockHeight;
 
     float baseline = top - ascent;
     for (const Line& line : lines) {
         const float start = (box.size.x - line.width) * 0.5f * static_cast<float>(HorizontalPlace(alignment));
         for (const Placed& placed : line.glyphs) {
             const FontSet::Choice& c = placed.choice;
-            const GlyphAtlas::Glyph& g = atlas_.Get(*fonts_.faces()[static_cast<std::size_t>(c.face)], c.face, c.glyph, size);
+            const GlyphAtlas::Glyph& g =
+                atlas_.Get(*fonts_.faces()[static_cast<std::size_t>(c.face)], c.face, c.glyph, size);
             if (!g.placed) continue;
             // Whole pixels keep unrotated glyphs sharp under linear filtering.
             const Vector2 local{start + placed.x + static_cast<float>(g.left),
@@ -81,8 +85,8 @@ void TextDrawer::Draw(QuadBatch& batch, std::string_view text, float pixelSize, 
             const Vector2 corner = glm::round(box.origin + box.xAxis * local.x + box.yAxis * local.y);
             const Vector2 across = box.xAxis * static_cast<float>(g.width);
             const Vector2 up = box.yAxis * static_cast<float>(g.height);
-            batch.Add(atlas_.texture(), {corner, corner + up, corner + up + across, corner + across}, g.uvBottomLeft,
-                      g.uvTopRight, color);
+            batch.Add(atlas_.texture(), {corner, corner + up, corner + up + across, corner + across},
+                      g.uvBottomLeft, g.uvTopRight, color);
         }
         baseline -= lineHeight;
     }

@@ -9,9 +9,7 @@
 namespace platform {
 namespace {
 
-[[noreturn]] void Fail(const std::string& what) {
-    throw std::runtime_error(what + ": " + SDL_GetError());
-}
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
 bool Named(const char* variable) {
     const char* value = std::getenv(variable);
@@ -71,8 +69,9 @@ Window::Window(const Settings& settings) {
         height = kDesignHeight / 2;
         if (!offscreen_) FitToDesktop(width, height);
     }
-    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_OPENGL | (offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN));
+    window_ =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                         height, SDL_WINDOW_OPENGL | (offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN));
     if (!window_) Fail("cannot open a " + std::to_string(width) + "x" + std::to_string(height) + " window");
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
@@ -113,7 +112,8 @@ bool Window::ProcessEvents(Input& input) {
         if (event.type == SDL_WINDOWEVENT) {
             const Uint8 what = event.window.event;
             if (what == SDL_WINDOWEVENT_CLOSE) open = false;
-            if ((what == SDL_WINDOWEVENT_FOCUS_GAINED || what == SDL_WINDOWEVENT_FOCUS_LOST) && onFocusChanged)
+            if ((what == SDL_WINDOWEVENT_FOCUS_GAINED || what == SDL_WINDOWEVENT_FOCUS_LOST) &&
+                onFocusChanged)
                 onFocusChanged(what == SDL_WINDOWEVENT_FOCUS_GAINED);
         }
         feed.Feed(event, input);

@@ -8,7 +8,8 @@ namespace platform {
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
     : name_(std::move(name)), samples_(std::move(samples)), sampleRate_(sampleRate) {
     if (sampleRate <= 0)
-        throw std::invalid_argument("AudioClip '" + name_ + "': sample rate " + std::to_string(sampleRate) + " must be > 0");
+        throw std::invalid_argument("AudioClip '" + name_ + "': sample rate " + std::to_string(sampleRate) +
+                                    " must be > 0");
 }
 
 float AudioClip::SampleAt(double seconds) const {

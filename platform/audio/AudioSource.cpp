@@ -16,7 +16,8 @@ AudioSystem& System() { return Engine::Current().System<AudioSystem>(); }
 
 bool AudioSource::CanPlay(const char* what) const {
     if (isActiveAndEnabled()) return true;
-    Log::Warning(std::string("AudioSource: ") + what + " on a source that is not running", gameObject().name());
+    Log::Warning(std::string("AudioSource: ") + what + " on a source that is not running",
+                 gameObject().name());
     return false;
 }
 

@@ -16,7 +16,8 @@ class AudioSource final : public Behaviour {
 public:
     AudioSource() = default;
     /// A copy has the settings but plays nothing.
-    AudioSource(const AudioSource& other) : Behaviour(other), clip(other.clip), volume(other.volume), loop(other.loop) {}
+    AudioSource(const AudioSource& other)
+        : Behaviour(other), clip(other.clip), volume(other.volume), loop(other.loop) {}
 
     std::shared_ptr<const AudioClip> clip;
     /// [Limit: 0 to 1; clamped when mixed]

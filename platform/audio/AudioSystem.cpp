@@ -15,13 +15,16 @@
 namespace platform {
 
 void AudioSystem::SetSampleRate(int sampleRate) {
-    if (sampleRate <= 0) throw std::invalid_argument("AudioSystem: sample rate " + std::to_string(sampleRate) + " must be > 0");
+    if (sampleRate <= 0)
+        throw std::invalid_argument("AudioSystem: sample rate " + std::to_string(sampleRate) +
+                                    " must be > 0");
     sampleRate_ = sampleRate;
 }
 
 void AudioSystem::Add(AudioListener& listener) {
     if (!listeners_.empty())
-        Log::Warning("AudioSystem: more than one audio listener; the first one is heard", listener.gameObject().name());
+        Log::Warning("AudioSystem: more than one audio listener; the first one is heard",
+                     listener.gameObject().name());
     listeners_.push_back(&listener);
 }
 

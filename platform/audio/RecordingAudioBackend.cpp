@@ -11,8 +11,10 @@ void RecordingAudioBackend::Clear() {
     mixed_.clear();
 }
 
-void RecordingAudioBackend::OnPlay(const AudioSource& source, const AudioClip& clip, float volume, bool oneShot) {
-    entries_.push_back({oneShot ? Kind::OneShot : Kind::Play, source.gameObject().name(), clip.name(), volume});
+void RecordingAudioBackend::OnPlay(const AudioSource& source, const AudioClip& clip, float volume,
+                                   bool oneShot) {
+    entries_.push_back(
+        {oneShot ? Kind::OneShot : Kind::Play, source.gameObject().name(), clip.name(), volume});
 }
 
 void RecordingAudioBackend::OnStop(const AudioSource& source) {

@@ -16,7 +16,9 @@ std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
 std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
     return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
 }
-bool Tag(std::span<const std::uint8_t> b, std::size_t at, const char* tag) { return std::memcmp(&b[at], tag, 4) == 0; }
+bool Tag(std::span<const std::uint8_t> b, std::size_t at, const char* tag) {
+    return std::memcmp(&b[at], tag, 4) == 0;
+}
 
 struct Format {
     std::uint16_t encoding = 0;  // 1 = PCM, 3 = IEEE float
@@ -33,14 +35,13 @@ float Decode(const std::uint8_t* p, const Format& f) {
         return v;
     }
     switch (f.bits) {
-        case 8:
-            return (static_cast<float>(p[0]) - 128.f) / 128.f;
-        case 16:
-            return static_cast<float>(static_cast<std::int16_t>(p[0] | p[1] << 8)) / 32768.f;
+        case 8: return (static_cast<float>(p[0]) - 128.f) / 128.f;
+        case 16: return static_cast<float>(static_cast<std::int16_t>(p[0] | p[1] << 8)) / 32768.f;
         default: {  // 24
             const std::int32_t v = static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) << 8 |
                                                              static_cast<std::uint32_t>(p[1]) << 16 |
-                                                             static_cast<std::uint32_t>(p[2]) << 24) >> 8;
+                                                             static_cast<std::uint32_t>(p[2]) << 24) >>
+                                   8;
             return static_cast<float>(v) / 8388608.f;
         }
     }
@@ -51,13 +52,16 @@ float Decode(const std::uint8_t* p, const Format& f) {
 WavReader::Result WavReader::Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {nullptr, path + ": cannot be opened"};
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     return Parse(bytes, std::filesystem::path(path).stem().string(), path);
 }
 
-WavReader::Result WavReader::Parse(std::span<const std::uint8_t> b, const std::string& name, const std::string& source) {
+WavReader::Result WavReader::Parse(std::span<const std::uint8_t> b, const std::string& name,
+                                   const std::string& source) {
     const auto fail = [&](const std::string& what) { return Result{nullptr, source + ": " + what}; };
-    if (b.size() < 12 || !Tag(b, 0, "RIFF") || !Tag(b, 8, "WAVE")) return fail("header: not a RIFF WAVE file");
+    if (b.size() < 12 || !Tag(b, 0, "RIFF") || !Tag(b, 8, "WAVE"))
+        return fail("header: not a RIFF WAVE file");
 
     Format f;
     bool haveFormat = false;
@@ -65,7 +69,8 @@ WavReader::Result WavReader::Parse(std::span<const std::uint8_t> b, const std::s
     bool haveData = false;
     for (std::size_t at = 12; at + 8 <= b.size();) {
         const std::uint32_t size = U32(b, at + 4);
-        if (size > b.size() - at - 8) return fail("chunk at byte " + std::to_string(at) + ": size runs past the end");
+        if (size > b.size() - at - 8)
+            return fail("chunk at byte " + std::to_string(at) + ": size runs past the end");
         const std::size_t body = at + 8;
         if (Tag(b, at, "fmt ")) {
             if (size < 16) return fail("fmt: chunk too short");
@@ -84,15 +89,18 @@ WavReader::Result WavReader::Parse(std::span<const std::uint8_t> b, const std::s
     if (!pcm && !floating)
         return fail("fmt.encoding: " + std::to_string(f.encoding) + " with " + std::to_string(f.bits) +
                     " bits is not supported");
-    if (f.channels != 1 && f.channels != 2) return fail("fmt.channels: " + std::to_string(f.channels) + " is not 1 or 2");
-    if (f.rate == 0 || f.rate > 384000) return fail("fmt.sampleRate: " + std::to_string(f.rate) + " is out of range");
+    if (f.channels != 1 && f.channels != 2)
+        return fail("fmt.channels: " + std::to_string(f.channels) + " is not 1 or 2");
+    if (f.rate == 0 || f.rate > 384000)
+        return fail("fmt.sampleRate: " + std::to_string(f.rate) + " is out of range");
 
     const std::size_t bytesPerSample = f.bits / 8u;
     const std::size_t frameBytes = bytesPerSample * f.channels;
     std::vector<float> samples(data.size() / frameBytes);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         float sum = 0.f;
-        for (std::size_t c = 0; c < f.channels; ++c) sum += Decode(&data[i * frameBytes + c * bytesPerSample], f);
+        for (std::size_t c = 0; c < f.channels; ++c)
+            sum += Decode(&data[i * frameBytes + c * bytesPerSample], f);
         samples[i] = sum / static_cast<float>(f.channels);
     }
     return {std::make_shared<AudioClip>(name, std::move(samples), static_cast<int>(f.rate)), {}};

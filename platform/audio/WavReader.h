@@ -23,7 +23,8 @@ public:
     /// The clip is named after the file (without folders and extension).
     static Result Read(const std::string& path);
     /// `source` names the data in error messages.
-    static Result Parse(std::span<const std::uint8_t> bytes, const std::string& name, const std::string& source);
+    static Result Parse(std::span<const std::uint8_t> bytes, const std::string& name,
+                        const std::string& source);
 };
 
 }  // namespace platform

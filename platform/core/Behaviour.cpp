@@ -5,7 +5,8 @@
 
 namespace platform {
 
-Behaviour::Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_), unused_(other.unused_) {}
+Behaviour::Behaviour(const Behaviour& other)
+    : Component(other), enabled_(other.enabled_), unused_(other.unused_) {}
 
 Behaviour* Behaviour::AsBehaviour() { return this; }
 

@@ -74,7 +74,14 @@ private:
     friend class Engine;
     friend class GameObject;
 
-    enum : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kRenderObject = 8, kGUI = 16, kAnimatorMove = 32 };
+    enum : std::uint8_t {
+        kFixedUpdate = 1,
+        kUpdate = 2,
+        kLateUpdate = 4,
+        kRenderObject = 8,
+        kGUI = 16,
+        kAnimatorMove = 32
+    };
 
     static constexpr int kPhaseCount = 5;
     static constexpr int kStartQueue = kPhaseCount;

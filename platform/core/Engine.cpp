@@ -63,17 +63,18 @@ void Engine::Step(float realDeltaTime) {
 
 void Engine::Register(Behaviour& b) {
     const std::pair<Phase*, std::uint8_t> phases[] = {{&fixedUpdate_, Behaviour::kFixedUpdate},
-                                                       {&update_, Behaviour::kUpdate},
-                                                       {&lateUpdate_, Behaviour::kLateUpdate},
-                                                       {&renderObject_, Behaviour::kRenderObject},
-                                                       {&gui_, Behaviour::kGUI}};
+                                                      {&update_, Behaviour::kUpdate},
+                                                      {&lateUpdate_, Behaviour::kLateUpdate},
+                                                      {&renderObject_, Behaviour::kRenderObject},
+                                                      {&gui_, Behaviour::kGUI}};
     for (auto [phase, bit] : phases)
         if (!(b.unused_ & bit)) Join(*phase, b);
     if (!b.started_) Join(startQueue_, b);
 }
 
 void Engine::Unregister(Behaviour& b) {
-    for (Phase* p : {&fixedUpdate_, &update_, &lateUpdate_, &renderObject_, &gui_, &startQueue_}) Leave(*p, b);
+    for (Phase* p : {&fixedUpdate_, &update_, &lateUpdate_, &renderObject_, &gui_, &startQueue_})
+        Leave(*p, b);
     routines_.StopAll(b);
 }
 
@@ -128,7 +129,8 @@ void Engine::Compact(Phase& phase) {
 
 std::size_t Engine::RunningCount() const {
     std::size_t n = 0;
-    for (const Phase* p : {&fixedUpdate_, &update_, &lateUpdate_, &renderObject_, &gui_}) n += p->members.size() - p->holes;
+    for (const Phase* p : {&fixedUpdate_, &update_, &lateUpdate_, &renderObject_, &gui_})
+        n += p->members.size() - p->holes;
     return n;
 }
 

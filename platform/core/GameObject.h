@@ -150,7 +150,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     if (!includeInactive && !activeInHierarchy()) return out;
     for (T* t : GetComponents<T>()) out.push_back(t);
     for (int i = 0; i < transform_->childCount(); ++i)
-        for (T* t : transform_->GetChild(i).gameObject().GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+        for (T* t : transform_->GetChild(i).gameObject().GetComponentsInChildren<T>(includeInactive))
+            out.push_back(t);
     return out;
 }
 

@@ -20,7 +20,9 @@ std::array<std::string, 32>& Names() {
 
 }  // namespace
 
-void LayerMask::Define(int layer, std::string name) { Names().at(static_cast<std::size_t>(layer)) = std::move(name); }
+void LayerMask::Define(int layer, std::string name) {
+    Names().at(static_cast<std::size_t>(layer)) = std::move(name);
+}
 
 int LayerMask::NameToLayer(std::string_view name) {
     if (name.empty()) return -1;

@@ -32,7 +32,9 @@ public:
     explicit operator bool() const { return get() != nullptr; }
 
     /// Same handle (it may be empty): compares identity, not liveness.
-    bool operator==(const Ref& other) const { return slot_ == other.slot_ && generation_ == other.generation_; }
+    bool operator==(const Ref& other) const {
+        return slot_ == other.slot_ && generation_ == other.generation_;
+    }
     bool operator==(const T* object) const { return get() == object; }
 
     std::uint32_t slot() const { return slot_; }

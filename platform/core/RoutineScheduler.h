@@ -24,8 +24,8 @@ public:
 
 private:
     struct Wait {
-        int frame = 0;     // resumes in this frame or later
-        double time = 0;   // and at this game time or later
+        int frame = 0;    // resumes in this frame or later
+        double time = 0;  // and at this game time or later
     };
     struct Entry {
         Ref<Behaviour> host;

@@ -22,7 +22,9 @@ void DestroyRoots(Scene& scene) {
 SceneManager::SceneManager() : active_(std::make_unique<Scene>("Untitled")) {}
 SceneManager::~SceneManager() = default;
 
-void SceneManager::Register(const std::string& name, Builder builder) { Builders()[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, Builder builder) {
+    Builders()[name] = std::move(builder);
+}
 
 void SceneManager::LoadScene(const std::string& name) {
     if (!Builders().count(name)) throw std::invalid_argument("No scene is registered under the name " + name);
@@ -49,7 +51,8 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
     GameObject& root = object.transform().root().gameObject();
     Scene* from = root.scene();
     if (!from || from == &persistent_) return;
-    auto it = std::find_if(from->roots_.begin(), from->roots_.end(), [&](const auto& p) { return p.get() == &root; });
+    auto it = std::find_if(from->roots_.begin(), from->roots_.end(),
+                           [&](const auto& p) { return p.get() == &root; });
     persistent_.roots_.push_back(std::move(*it));
     from->roots_.erase(it);
     root.SetSceneRecursive(&persistent_);

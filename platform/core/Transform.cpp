@@ -36,7 +36,9 @@ Transform& Transform::root() {
     return *t;
 }
 
-Transform& Transform::GetChild(int index) const { return children_.at(static_cast<std::size_t>(index))->transform(); }
+Transform& Transform::GetChild(int index) const {
+    return children_.at(static_cast<std::size_t>(index))->transform();
+}
 
 Transform* Transform::Find(std::string_view name) const {
     for (const auto& child : children_)
@@ -52,7 +54,8 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject& self = gameObject();
-    if (newParent && newParent->IsChildOf(*this)) throw std::logic_error("SetParent: the new parent is inside the object");
+    if (newParent && newParent->IsChildOf(*this))
+        throw std::logic_error("SetParent: the new parent is inside the object");
 
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
@@ -113,7 +116,9 @@ Vector3 Transform::position() const {
     return parent_ ? MultiplyPoint3x4(parent_->localToWorldMatrix(), localPosition_) : localPosition_;
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
 Vector3 Transform::eulerAngles() const { return rotation::EulerAngles(rotation()); }
 
 Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
@@ -146,13 +151,19 @@ void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
     if (Normalize(direction) != axis::zero) SetRotation(rotation::LookRotation(direction, worldUp));
 }
 
-Vector3 Transform::TransformPoint(const Vector3& local) const { return MultiplyPoint3x4(localToWorldMatrix(), local); }
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+    return MultiplyPoint3x4(localToWorldMatrix(), local);
+}
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     return MultiplyPoint3x4(worldToLocalMatrix(), world);
 }
 Vector3 Transform::TransformDirection(const Vector3& local) const { return rotation() * local; }
-Vector3 Transform::InverseTransformDirection(const Vector3& world) const { return glm::inverse(rotation()) * world; }
-Vector3 Transform::TransformVector(const Vector3& local) const { return MultiplyVector(localToWorldMatrix(), local); }
+Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
+    return glm::inverse(rotation()) * world;
+}
+Vector3 Transform::TransformVector(const Vector3& local) const {
+    return MultiplyVector(localToWorldMatrix(), local);
+}
 Vector3 Transform::InverseTransformVector(const Vector3& world) const {
     return MultiplyVector(worldToLocalMatrix(), world);
 }

@@ -73,9 +73,7 @@ std::string StoredOrNew(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::string DeviceIdentifier::Get() {
-    return Get("/etc/machine-id", DataFolders::PersistentDataFolder());
-}
+std::string DeviceIdentifier::Get() { return Get("/etc/machine-id", DataFolders::PersistentDataFolder()); }
 
 std::string DeviceIdentifier::Get(const std::filesystem::path& machineIdFile,
                                   const std::filesystem::path& dataFolder) {

@@ -14,7 +14,8 @@ public:
     /// From /etc/machine-id, or device-id in DataFolders::PersistentDataFolder().
     static std::string Get();
     /// The same with the two places given (for tests).
-    static std::string Get(const std::filesystem::path& machineIdFile, const std::filesystem::path& dataFolder);
+    static std::string Get(const std::filesystem::path& machineIdFile,
+                           const std::filesystem::path& dataFolder);
 };
 
 }  // namespace platform

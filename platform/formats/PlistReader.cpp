@@ -90,7 +90,8 @@ PlistValue Convert(plist_t node, const std::string& where) {
             std::int32_t seconds = 0;
             std::int32_t micros = 0;
             plist_get_date_val(node, &seconds, &micros);
-            return PlistDate(std::chrono::seconds(kPlistEpochFromUnix + seconds) + std::chrono::microseconds(micros));
+            return PlistDate(std::chrono::seconds(kPlistEpochFromUnix + seconds) +
+                             std::chrono::microseconds(micros));
         }
         case PLIST_DATA: {
             char* raw = nullptr;

@@ -22,13 +22,13 @@ using PlistDictionary = std::vector<std::pair<std::string, PlistValue>>;
 /// dictionary.
 class PlistValue {
 public:
-    using Storage =
-        std::variant<std::string, std::int64_t, double, bool, PlistDate, PlistData, PlistArray, PlistDictionary>;
+    using Storage = std::variant<std::string, std::int64_t, double, bool, PlistDate, PlistData, PlistArray,
+                                 PlistDictionary>;
 
     PlistValue() = default;
     template <typename T>
-        requires std::is_constructible_v<Storage, T&&>
-    PlistValue(T&& value) : storage_(std::forward<T>(value)) {}  // implicit, so dictionaries read as literals
+    requires std::is_constructible_v<Storage, T&&> PlistValue(T&& value)
+        : storage_(std::forward<T>(value)) {}  // implicit, so dictionaries read as literals
 
     template <typename T>
     bool Is() const {

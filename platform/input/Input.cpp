@@ -35,9 +35,13 @@ bool Input::GetMouseButton(int button) { return ButtonAt(button).held; }
 bool Input::GetMouseButtonDown(int button) { return ButtonAt(button).down; }
 bool Input::GetMouseButtonUp(int button) { return ButtonAt(button).up; }
 
-void Input::Press(const Vector2& position, int finger) { pending_.push_back({Kind::Press, finger, position}); }
+void Input::Press(const Vector2& position, int finger) {
+    pending_.push_back({Kind::Press, finger, position});
+}
 void Input::Move(const Vector2& position, int finger) { pending_.push_back({Kind::Move, finger, position}); }
-void Input::Release(const Vector2& position, int finger) { pending_.push_back({Kind::Release, finger, position}); }
+void Input::Release(const Vector2& position, int finger) {
+    pending_.push_back({Kind::Release, finger, position});
+}
 void Input::Cancel(int finger) { pending_.push_back({Kind::Cancel, finger, {}}); }
 void Input::MovePointer(const Vector2& position) { pending_.push_back({Kind::Pointer, 0, position}); }
 
@@ -59,7 +63,9 @@ void Input::OnInput() {
 }
 
 void Input::BeginFrame() {
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = Vector2{0.f};
@@ -67,23 +73,22 @@ void Input::BeginFrame() {
     for (Button& b : buttons_) b.down = b.up = false;
 }
 
-bool Input::ChangedThisFrame(const Touch& t) { return t.phase != TouchPhase::Stationary && t.phase != TouchPhase::Moved; }
+bool Input::ChangedThisFrame(const Touch& t) {
+    return t.phase != TouchPhase::Stationary && t.phase != TouchPhase::Moved;
+}
 
 Touch* Input::FindTouch(int finger) {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [finger](const Touch& t) { return t.fingerId == finger; });
+    auto it = std::find_if(touches_.begin(), touches_.end(),
+                           [finger](const Touch& t) { return t.fingerId == finger; });
     return it == touches_.end() ? nullptr : &*it;
 }
 
 bool Input::Apply(const Event& e) {
     switch (e.kind) {
-        case Kind::Pointer:
-            pointer_ = e.position;
-            return true;
+        case Kind::Pointer: pointer_ = e.position; return true;
         case Kind::ButtonDown:
-        case Kind::ButtonUp:
-            return ApplyButton(e);
-        default:
-            return ApplyTouch(e);
+        case Kind::ButtonUp: return ApplyButton(e);
+        default: return ApplyTouch(e);
     }
 }
 

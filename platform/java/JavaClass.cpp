@@ -10,9 +10,7 @@ JavaClass JavaClass::Find(std::string_view qualifiedName) {
     return JavaClass(JavaClassEntry::ForName(JavaVm::Env(), qualifiedName));
 }
 
-const std::string& JavaClass::Name() const {
-    return entry_->Name();
-}
+const std::string& JavaClass::Name() const { return entry_->Name(); }
 
 template <class R>
 R JavaClass::CallStatic(std::string_view name, std::span<const JavaValue> args) const {

@@ -63,26 +63,17 @@ void AppendArgumentKey(JNIEnv* env, const JavaValue& arg, std::string& key) {
 jclass ArgumentType(JNIEnv* env, const JavaValue& arg) {
     const JniCache& jni = JniCache::Get();
     switch (arg.GetKind()) {
-        case JavaValue::Kind::Nothing:
-            return nullptr;
-        case JavaValue::Kind::Bool:
-            return jni.booleanType;
-        case JavaValue::Kind::Int:
-            return jni.intType;
-        case JavaValue::Kind::Long:
-            return jni.longType;
-        case JavaValue::Kind::Float:
-            return jni.floatType;
-        case JavaValue::Kind::Double:
-            return jni.doubleType;
-        case JavaValue::Kind::Text:
-            return jni.stringClass;
-        case JavaValue::Kind::Object:
-            return arg.Ref().ClassEntry(env)->Class();
+        case JavaValue::Kind::Nothing: return nullptr;
+        case JavaValue::Kind::Bool: return jni.booleanType;
+        case JavaValue::Kind::Int: return jni.intType;
+        case JavaValue::Kind::Long: return jni.longType;
+        case JavaValue::Kind::Float: return jni.floatType;
+        case JavaValue::Kind::Double: return jni.doubleType;
+        case JavaValue::Kind::Text: return jni.stringClass;
+        case JavaValue::Kind::Object: return arg.Ref().ClassEntry(env)->Class();
         case JavaValue::Kind::Proxy:
             return JavaClassEntry::ForName(env, arg.Proxy()->InterfaceName()).Class();
-        case JavaValue::Kind::Map:
-            return jni.mapClass;
+        case JavaValue::Kind::Map: return jni.mapClass;
     }
     return nullptr;
 }

@@ -75,9 +75,7 @@ Answer Invoke(JNIEnv* env, const JavaClassEntry& owner, jobject target, std::str
     jmethodID m = method.id;
     // One branch per JNI result type; a static call has no target.
     switch (method.result) {
-        case 'V':
-            target ? env->CallVoidMethodA(target, m, a) : env->CallStaticVoidMethodA(c, m, a);
-            break;
+        case 'V': target ? env->CallVoidMethodA(target, m, a) : env->CallStaticVoidMethodA(c, m, a); break;
         case 'Z':
             answer.value.z =
                 target ? env->CallBooleanMethodA(target, m, a) : env->CallStaticBooleanMethodA(c, m, a);
@@ -120,26 +118,16 @@ Answer Invoke(JNIEnv* env, const JavaClassEntry& owner, jobject target, std::str
 
 const char* TypeName(char type) {
     switch (type) {
-        case 'V':
-            return "void";
-        case 'Z':
-            return "boolean";
-        case 'B':
-            return "byte";
-        case 'C':
-            return "char";
-        case 'S':
-            return "short";
-        case 'I':
-            return "int";
-        case 'J':
-            return "long";
-        case 'F':
-            return "float";
-        case 'D':
-            return "double";
-        default:
-            return "an object";
+        case 'V': return "void";
+        case 'Z': return "boolean";
+        case 'B': return "byte";
+        case 'C': return "char";
+        case 'S': return "short";
+        case 'I': return "int";
+        case 'J': return "long";
+        case 'F': return "float";
+        case 'D': return "double";
+        default: return "an object";
     }
 }
 
@@ -171,15 +159,10 @@ std::int32_t JavaInvocation::Call<std::int32_t>(JNIEnv* env, const JavaClassEntr
                                                 std::string_view name, std::span<const JavaValue> args) {
     const Answer answer = Invoke(env, owner, target, name, args);
     switch (answer.type) {
-        case 'I':
-            return answer.value.i;
-        case 'S':
-            return answer.value.s;
-        case 'B':
-            return answer.value.b;
-        case 'L':
-            env->DeleteLocalRef(answer.value.l);
-            break;
+        case 'I': return answer.value.i;
+        case 'S': return answer.value.s;
+        case 'B': return answer.value.b;
+        case 'L': env->DeleteLocalRef(answer.value.l); break;
     }
     Mismatch(owner, name, answer.type, "int");
 }

@@ -4,16 +4,10 @@
 
 namespace platform {
 
-JavaList JavaList::Create() {
-    return JavaList(JavaClass::Find("java.util.ArrayList").New());
-}
+JavaList JavaList::Create() { return JavaList(JavaClass::Find("java.util.ArrayList").New()); }
 
-void JavaList::Add(const JavaValue& element) const {
-    list_.Call<bool>("add", {element.Boxed()});
-}
+void JavaList::Add(const JavaValue& element) const { list_.Call<bool>("add", {element.Boxed()}); }
 
-int JavaList::Size() const {
-    return list_.Call<std::int32_t>("size");
-}
+int JavaList::Size() const { return list_.Call<std::int32_t>("size"); }
 
 }  // namespace platform

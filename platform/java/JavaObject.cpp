@@ -27,8 +27,6 @@ std::string JavaObject::ClassName() const {
     return ref_.ClassEntry(JavaVm::Env())->Name();
 }
 
-std::string JavaObject::ToString() const {
-    return IsNull() ? "null" : Call<std::string>("toString");
-}
+std::string JavaObject::ToString() const { return IsNull() ? "null" : Call<std::string>("toString"); }
 
 }  // namespace platform

@@ -89,8 +89,7 @@ jobject JavaValue::ToJavaObject(JNIEnv* env) const {
     const JniCache& jni = JniCache::Get();
     jobject result = nullptr;
     switch (GetKind()) {
-        case Kind::Nothing:
-            return nullptr;
+        case Kind::Nothing: return nullptr;
         case Kind::Bool:
             result = env->CallStaticObjectMethod(jni.booleanClass, jni.booleanValueOf,
                                                  jboolean(std::get<bool>(value_)));
@@ -111,13 +110,10 @@ jobject JavaValue::ToJavaObject(JNIEnv* env) const {
             result = env->CallStaticObjectMethod(jni.doubleClass, jni.doubleValueOf,
                                                  jdouble(std::get<double>(value_)));
             break;
-        case Kind::Text:
-            return JavaText::ToJava(env, std::get<std::string>(value_));
-        case Kind::Proxy:
-            return JavaProxy::JavaInstance(env, Proxy());
+        case Kind::Text: return JavaText::ToJava(env, std::get<std::string>(value_));
+        case Kind::Proxy: return JavaProxy::JavaInstance(env, Proxy());
         case Kind::Object:
-        case Kind::Map:
-            return env->NewLocalRef(Ref().Get());
+        case Kind::Map: return env->NewLocalRef(Ref().Get());
     }
     JavaError::ThrowIfPending(env, "boxing a value for Java");
     return result;

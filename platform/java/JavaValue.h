@@ -58,29 +58,14 @@ public:
     jvalue ToJniArgument() const {
         jvalue value{};
         switch (GetKind()) {
-            case Kind::Bool:
-                value.z = std::get<bool>(value_) ? JNI_TRUE : JNI_FALSE;
-                break;
-            case Kind::Int:
-                value.i = std::get<std::int32_t>(value_);
-                break;
-            case Kind::Long:
-                value.j = std::get<std::int64_t>(value_);
-                break;
-            case Kind::Float:
-                value.f = std::get<float>(value_);
-                break;
-            case Kind::Double:
-                value.d = std::get<double>(value_);
-                break;
-            case Kind::Object:
-                value.l = std::get<JavaRef>(value_).Get();
-                break;
-            case Kind::Map:
-                value.l = std::get<MapRef>(value_).ref.Get();
-                break;
-            default:
-                break;
+            case Kind::Bool: value.z = std::get<bool>(value_) ? JNI_TRUE : JNI_FALSE; break;
+            case Kind::Int: value.i = std::get<std::int32_t>(value_); break;
+            case Kind::Long: value.j = std::get<std::int64_t>(value_); break;
+            case Kind::Float: value.f = std::get<float>(value_); break;
+            case Kind::Double: value.d = std::get<double>(value_); break;
+            case Kind::Object: value.l = std::get<JavaRef>(value_).Get(); break;
+            case Kind::Map: value.l = std::get<MapRef>(value_).ref.Get(); break;
+            default: break;
         }
         return value;
     }

@@ -57,9 +57,7 @@ void JavaVm::Adopt(JavaVM* vm) {
     JniCache::Load(Env());
 }
 
-bool JavaVm::IsRunning() {
-    return runningVm.load() != nullptr;
-}
+bool JavaVm::IsRunning() { return runningVm.load() != nullptr; }
 
 JNIEnv* JavaVm::Env() {
     if (attachment.env != nullptr) return attachment.env;

@@ -85,8 +85,6 @@ void JniCache::Load(JNIEnv* env) {
     JavaProxy::RegisterNatives(env, c.invocationHandler);
 }
 
-const JniCache& JniCache::Get() {
-    return cache;
-}
+const JniCache& JniCache::Get() { return cache; }
 
 }  // namespace platform

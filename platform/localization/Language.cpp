@@ -45,9 +45,7 @@ std::optional<Language> FromLocale() {
 
 }  // namespace
 
-std::string_view LanguageCode(Language language) {
-    return language == Language::Chinese ? "zh" : "en";
-}
+std::string_view LanguageCode(Language language) { return language == Language::Chinese ? "zh" : "en"; }
 
 std::optional<Language> LanguageFromCode(std::string_view code) {
     const std::string lower = Lower(code.substr(0, code.find_first_of("_-.@")));

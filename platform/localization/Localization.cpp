@@ -20,7 +20,8 @@ std::size_t CodePointLength(unsigned char lead) {
 std::vector<std::string_view> CodePoints(std::string_view text) {
     std::vector<std::string_view> points;
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = std::min(CodePointLength(static_cast<unsigned char>(text[i])), text.size() - i);
+        const std::size_t length =
+            std::min(CodePointLength(static_cast<unsigned char>(text[i])), text.size() - i);
         points.push_back(text.substr(i, length));
         i += length;
     }
@@ -66,7 +67,8 @@ std::string Wrap(std::string_view text, std::size_t limit) {
     }
 }
 
-std::string ApplyParameters(std::string_view text, const std::map<std::string, std::string, std::less<>>& values) {
+std::string ApplyParameters(std::string_view text,
+                            const std::map<std::string, std::string, std::less<>>& values) {
     std::string out;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -116,7 +118,8 @@ LocalizationLoad Localization::Parse(std::string_view text, std::string_view sou
         for (const auto& [code, value] : texts.items()) {
             const auto language = code == "zh" || code == "en" ? LanguageFromCode(code) : std::nullopt;
             if (!language) {
-                return {std::nullopt, where + " has the language \"" + code + "\"; only \"zh\" and \"en\" are offered"};
+                return {std::nullopt,
+                        where + " has the language \"" + code + "\"; only \"zh\" and \"en\" are offered"};
             }
             if (!value.is_string()) {
                 return {std::nullopt, where + " language \"" + code + "\" is not text"};
@@ -127,7 +130,8 @@ LocalizationLoad Localization::Parse(std::string_view text, std::string_view sou
     return {std::move(localization), ""};
 }
 
-std::optional<std::string> Localization::Translate(std::string_view term, const TranslateOptions& options) const {
+std::optional<std::string> Localization::Translate(std::string_view term,
+                                                   const TranslateOptions& options) const {
     const auto found = terms_.find(term);
     if (found == terms_.end()) {
         return std::nullopt;

@@ -27,6 +27,7 @@ float MoveTowards(float current, float target, float maxDelta);
 bool Approximately(float a, float b);
 
 /// Critically damped follow of `target`: `velocity` is the caller's state across calls.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                 float deltaTime);
 
 }  // namespace platform::mathf

@@ -20,7 +20,8 @@ float Wrap360(float degrees) {
 }  // namespace
 
 Quaternion Euler(const Vector3& degrees) {
-    return AngleAxis(degrees.y, axis::up) * AngleAxis(degrees.x, axis::right) * AngleAxis(degrees.z, axis::forward);
+    return AngleAxis(degrees.y, axis::up) * AngleAxis(degrees.x, axis::right) *
+           AngleAxis(degrees.z, axis::forward);
 }
 
 Vector3 EulerAngles(const Quaternion& q) {
@@ -56,7 +57,9 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
 }
 
 Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) { return glm::slerp(a, b, t); }
-Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) { return glm::slerp(a, b, mathf::Clamp01(t)); }
+Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
+    return glm::slerp(a, b, mathf::Clamp01(t));
+}
 
 float Angle(const Quaternion& a, const Quaternion& b) {
     const float d = std::min(std::abs(glm::dot(a, b)), 1.f);

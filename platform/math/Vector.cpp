@@ -66,7 +66,8 @@ Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRa
     }
     axisOfTurn = glm::normalize(axisOfTurn);
     // Rodrigues' rotation of a about the axis; a is perpendicular to it.
-    const Vector3 turned = a * std::cos(maxRadiansDelta) + glm::cross(axisOfTurn, a) * std::sin(maxRadiansDelta);
+    const Vector3 turned =
+        a * std::cos(maxRadiansDelta) + glm::cross(axisOfTurn, a) * std::sin(maxRadiansDelta);
     return glm::normalize(turned) * length;
 }
 

@@ -9,7 +9,8 @@ bool NavMesh::SamplePosition(const Vector3& point, NavMeshHit& hit, float maxDis
     return Engine::Current().System<NavigationWorld>().SamplePosition(point, hit, maxDistance, areaMask);
 }
 
-bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, int areaMask, std::vector<Vector3>& corners) {
+bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, int areaMask,
+                            std::vector<Vector3>& corners) {
     return Engine::Current().System<NavigationWorld>().CalculatePath(from, to, areaMask, corners);
 }
 

@@ -15,7 +15,8 @@ public:
     /// See NavigationWorld::SamplePosition.
     static bool SamplePosition(const Vector3& point, NavMeshHit& hit, float maxDistance, int areaMask);
     /// See NavigationWorld::CalculatePath.
-    static bool CalculatePath(const Vector3& from, const Vector3& to, int areaMask, std::vector<Vector3>& corners);
+    static bool CalculatePath(const Vector3& from, const Vector3& to, int areaMask,
+                              std::vector<Vector3>& corners);
 };
 
 }  // namespace platform

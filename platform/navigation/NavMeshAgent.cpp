@@ -97,7 +97,8 @@ bool NavMeshAgent::Place(const Vector3& position) {
     NavigationWorld* w = world();
     unsigned int polygon = 0;
     Vector3 nearest;
-    if (!w || !w->crowd() || !w->FindNearest(position, NavigationWorld::kPlacementReach, -1, polygon, nearest))
+    if (!w || !w->crowd() ||
+        !w->FindNearest(position, NavigationWorld::kPlacementReach, -1, polygon, nearest))
         return false;
     LeaveCrowd();
     dtCrowdAgentParams p{};
@@ -152,7 +153,8 @@ bool NavMeshAgent::hasPath() const {
 }
 
 bool NavMeshAgent::pathPending() const {
-    return crowdIndex_ >= 0 && hasDestination_ && Pending(world()->crowd()->getEditableAgent(crowdIndex_)->targetState);
+    return crowdIndex_ >= 0 && hasDestination_ &&
+           Pending(world()->crowd()->getEditableAgent(crowdIndex_)->targetState);
 }
 
 std::vector<Vector3> NavMeshAgent::pathCorners() const {
@@ -179,7 +181,8 @@ float NavMeshAgent::remainingDistance() const {
 }
 
 Vector3 NavMeshAgent::nextPosition() const {
-    return crowdIndex_ >= 0 ? ToVector(world()->crowd()->getEditableAgent(crowdIndex_)->npos) : transform().position();
+    return crowdIndex_ >= 0 ? ToVector(world()->crowd()->getEditableAgent(crowdIndex_)->npos)
+                            : transform().position();
 }
 
 void NavMeshAgent::SetNextPosition(const Vector3& position) {
@@ -245,7 +248,8 @@ void NavMeshAgent::ApplyMove(float deltaTime) {
     }
     const Vector3 motion(a.vel[0], 0.f, a.vel[2]);
     if (updateRotation_ && glm::length(motion) > kTurnSpeed)
-        t.SetRotation(rotation::RotateTowards(t.rotation(), rotation::LookRotation(motion), angularSpeed_ * deltaTime));
+        t.SetRotation(
+            rotation::RotateTowards(t.rotation(), rotation::LookRotation(motion), angularSpeed_ * deltaTime));
 }
 
 }  // namespace platform

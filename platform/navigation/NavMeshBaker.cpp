@@ -36,23 +36,26 @@ std::vector<unsigned char> SlopeAreas(const NavMeshGeometry& g, float maxSlopeDe
     std::vector<unsigned char> areas(g.triangles.size() / 3, RC_NULL_AREA);
     for (std::size_t t = 0; t < areas.size(); ++t) {
         const Vector3& a = g.vertices[g.triangles[3 * t]];
-        const Vector3 n = glm::cross(g.vertices[g.triangles[3 * t + 1]] - a, g.vertices[g.triangles[3 * t + 2]] - a);
+        const Vector3 n =
+            glm::cross(g.vertices[g.triangles[3 * t + 1]] - a, g.vertices[g.triangles[3 * t + 2]] - a);
         const float length = glm::length(n);
         if (length > 1e-12f && std::abs(n.y) / length >= minUp) areas[t] = RC_WALKABLE_AREA;
     }
     return areas;
 }
 
-bool Rasterize(rcContext& ctx, const NavMeshGeometry& g, const std::vector<unsigned char>& areas, rcHeightfield& hf,
-               int walkableClimb) {
+bool Rasterize(rcContext& ctx, const NavMeshGeometry& g, const std::vector<unsigned char>& areas,
+               rcHeightfield& hf, int walkableClimb) {
     if (g.empty()) return true;
-    return rcRasterizeTriangles(&ctx, &g.vertices[0].x, static_cast<int>(g.vertices.size()), g.triangles.data(),
-                                areas.data(), static_cast<int>(areas.size()), hf, walkableClimb);
+    return rcRasterizeTriangles(&ctx, &g.vertices[0].x, static_cast<int>(g.vertices.size()),
+                                g.triangles.data(), areas.data(), static_cast<int>(areas.size()), hf,
+                                walkableClimb);
 }
 
 }  // namespace
 
-std::vector<unsigned char> NavMeshBaker::Bake(const NavMeshGeometry& walkable, const NavMeshGeometry& obstacles,
+std::vector<unsigned char> NavMeshBaker::Bake(const NavMeshGeometry& walkable,
+                                              const NavMeshGeometry& obstacles,
                                               const NavMeshBuildSettings& s) {
     const std::vector<unsigned char> areas = SlopeAreas(walkable, s.maxSlope);
     if (std::find(areas.begin(), areas.end(), RC_WALKABLE_AREA) == areas.end()) return {};
@@ -81,10 +84,11 @@ std::vector<unsigned char> NavMeshBaker::Bake(const NavMeshGeometry& walkable, c
     cfg.height = std::max(cfg.height, 1);
 
     RecastPtr<rcHeightfield> hf(rcAllocHeightfield());
-    if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return {};
+    if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+        return {};
     if (!Rasterize(ctx, walkable, areas, *hf, cfg.walkableClimb)) return {};
-    if (!Rasterize(ctx, obstacles, std::vector<unsigned char>(obstacles.triangles.size() / 3, RC_NULL_AREA), *hf,
-                   cfg.walkableClimb))
+    if (!Rasterize(ctx, obstacles, std::vector<unsigned char>(obstacles.triangles.size() / 3, RC_NULL_AREA),
+                   *hf, cfg.walkableClimb))
         return {};
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
@@ -97,11 +101,13 @@ std::vector<unsigned char> NavMeshBaker::Bake(const NavMeshGeometry& walkable, c
         !rcBuildRegionsMonotone(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea))
         return {};
     RecastPtr<rcContourSet> contours(rcAllocContourSet());
-    if (!contours || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) return {};
+    if (!contours || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours))
+        return {};
     RecastPtr<rcPolyMesh> polys(rcAllocPolyMesh());
     if (!polys || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *polys)) return {};
     RecastPtr<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail());
-    if (!detail || !rcBuildPolyMeshDetail(&ctx, *polys, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail))
+    if (!detail ||
+        !rcBuildPolyMeshDetail(&ctx, *polys, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail))
         return {};
     if (polys->npolys == 0) return {};
     for (int i = 0; i < polys->npolys; ++i) {

@@ -20,9 +20,7 @@ void NavMeshSource::AppendWorldGeometry(NavMeshGeometry& out) const {
     out.Add(local_, transform().localToWorldMatrix());
 }
 
-void NavMeshSource::OnEnable() {
-    Engine::Current().System<NavigationWorld>().Add(*this);
-}
+void NavMeshSource::OnEnable() { Engine::Current().System<NavigationWorld>().Add(*this); }
 
 void NavMeshSource::OnDisable() {
     if (auto* world = Engine::Current().FindSystem<NavigationWorld>()) world->Remove(*this);

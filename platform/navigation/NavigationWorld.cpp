@@ -72,7 +72,8 @@ bool NavigationWorld::Build(const NavMeshGeometry& walkable, const NavMeshGeomet
     DetourPtr<dtNavMesh> mesh(dtAllocNavMesh());
     DetourPtr<dtNavMeshQuery> query(dtAllocNavMeshQuery());
     DetourPtr<dtCrowd> crowd(dtAllocCrowd());
-    if (!mesh || !query || !crowd || dtStatusFailed(mesh->init(m.tile.data(), static_cast<int>(m.tile.size()), 0)) ||
+    if (!mesh || !query || !crowd ||
+        dtStatusFailed(mesh->init(m.tile.data(), static_cast<int>(m.tile.size()), 0)) ||
         dtStatusFailed(query->init(mesh.get(), kSearchNodes)) ||
         !crowd->init(std::max(settings.maxAgents, 1), 2.f * settings.agentRadius, mesh.get())) {
         m.tile.clear();
@@ -102,11 +103,13 @@ bool NavigationWorld::FindNearest(const Vector3& point, float reach, int areaMas
     const dtQueryFilter filter = AreaFilter(areaMask);
     const float halfExtents[3] = {reach, reach, reach};
     polygon = 0;
-    return dtStatusSucceed(impl_->query->findNearestPoly(&point.x, halfExtents, &filter, &polygon, &nearest.x)) &&
+    return dtStatusSucceed(
+               impl_->query->findNearestPoly(&point.x, halfExtents, &filter, &polygon, &nearest.x)) &&
            polygon != 0;
 }
 
-bool NavigationWorld::SamplePosition(const Vector3& point, NavMeshHit& hit, float maxDistance, int areaMask) const {
+bool NavigationWorld::SamplePosition(const Vector3& point, NavMeshHit& hit, float maxDistance,
+                                     int areaMask) const {
     hit = {};
     unsigned int polygon = 0;
     Vector3 nearest;
@@ -117,8 +120,8 @@ bool NavigationWorld::SamplePosition(const Vector3& point, NavMeshHit& hit, floa
     return true;
 }
 
-void NavigationWorld::StraightPath(const Vector3& start, const Vector3& end, const unsigned int* path, int pathCount,
-                                   std::vector<Vector3>& corners) const {
+void NavigationWorld::StraightPath(const Vector3& start, const Vector3& end, const unsigned int* path,
+                                   int pathCount, std::vector<Vector3>& corners) const {
     corners.clear();
     if (!impl_->query || pathCount <= 0) return;
     std::vector<Vector3> points(kMaxCorners);

@@ -49,7 +49,8 @@ public:
     bool SamplePosition(const Vector3& point, NavMeshHit& hit, float maxDistance, int areaMask) const;
     /// The corners of the shortest way from `from` to `to` (both within kDestinationReach of the
     /// mesh), start and end included. A path that cannot reach `to` ends at the nearest point.
-    bool CalculatePath(const Vector3& from, const Vector3& to, int areaMask, std::vector<Vector3>& corners) const;
+    bool CalculatePath(const Vector3& from, const Vector3& to, int areaMask,
+                       std::vector<Vector3>& corners) const;
 
     /// Steers and moves the agents, then writes their transforms. See EngineSystem.
     void OnAfterUpdate(float deltaTime) override;
@@ -68,7 +69,8 @@ private:
     dtCrowd* crowd() const;
     dtNavMeshQuery* query() const;
     /// The mesh point nearest `point` within `reach` on each axis, and its polygon.
-    bool FindNearest(const Vector3& point, float reach, int areaMask, unsigned int& polygon, Vector3& nearest) const;
+    bool FindNearest(const Vector3& point, float reach, int areaMask, unsigned int& polygon,
+                     Vector3& nearest) const;
     /// The corners of the straight way from `start` to `end` through `path`'s polygons.
     void StraightPath(const Vector3& start, const Vector3& end, const unsigned int* path, int pathCount,
                       std::vector<Vector3>& corners) const;

@@ -1,7 +1,7 @@
 #include "platform/physics/MeshCollider.h"
 
-#include <btBulletCollisionCommon.h>
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <btBulletCollisionCommon.h>
 
 #include "platform/physics/PhysicsBody.h"
 

@@ -13,7 +13,8 @@ namespace platform {
 class Physics {
 public:
     /// See PhysicsWorld::Raycast.
-    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = std::numeric_limits<float>::infinity(),
+    static bool Raycast(const Ray& ray, RaycastHit& hit,
+                        float maxDistance = std::numeric_limits<float>::infinity(),
                         std::uint32_t layerMask = LayerMask::kDefaultRaycastLayers);
     /// See PhysicsWorld::IgnoreLayerCollision.
     static void IgnoreLayerCollision(int a, int b, bool ignore = true);

@@ -15,8 +15,13 @@ btTransform ToBullet(const Vector3& position, const Quaternion& rotation) {
 }
 
 PhysicsBody::PhysicsBody(PhysicsWorld& world_, GameObject& object_, Rigidbody* rigidbody_, std::uint64_t id_)
-    : world(world_), object(object_), rigidbody(rigidbody_), id(id_), compound(std::make_unique<btCompoundShape>()) {
-    native = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0.f, nullptr, compound.get()));
+    : world(world_),
+      object(object_),
+      rigidbody(rigidbody_),
+      id(id_),
+      compound(std::make_unique<btCompoundShape>()) {
+    native =
+        std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0.f, nullptr, compound.get()));
     native->setUserPointer(this);
 }
 

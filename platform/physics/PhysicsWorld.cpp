@@ -30,7 +30,8 @@ struct BodyPair {
 };
 
 PhysicsBody* BodyOf(const void* collisionObject) {
-    return collisionObject ? static_cast<PhysicsBody*>(static_cast<const btCollisionObject*>(collisionObject)->getUserPointer())
+    return collisionObject ? static_cast<PhysicsBody*>(
+                                 static_cast<const btCollisionObject*>(collisionObject)->getUserPointer())
                            : nullptr;
 }
 
@@ -133,7 +134,8 @@ struct PhysicsWorld::Impl {
 
     void DeleteBody(PhysicsBody& body) {
         world.removeRigidBody(body.native.get());
-        std::erase_if(touching, [&](const auto& entry) { return entry.second.a == &body || entry.second.b == &body; });
+        std::erase_if(touching,
+                      [&](const auto& entry) { return entry.second.a == &body || entry.second.b == &body; });
         std::erase_if(bodies, [&](const auto& b) { return b.get() == &body; });
     }
 
@@ -207,8 +209,10 @@ struct PhysicsWorld::Impl {
             for (int j = 0; j < m.getNumContacts(); ++j) {
                 const btManifoldPoint& p = m.getContactPoint(j);
                 const Vector3 normalTowardsA = FromBullet(p.m_normalWorldOnB);
-                forA.contacts.push_back({FromBullet(p.getPositionWorldOnB()), normalTowardsA, p.getDistance()});
-                forB.contacts.push_back({FromBullet(p.getPositionWorldOnA()), -normalTowardsA, p.getDistance()});
+                forA.contacts.push_back(
+                    {FromBullet(p.getPositionWorldOnB()), normalTowardsA, p.getDistance()});
+                forB.contacts.push_back(
+                    {FromBullet(p.getPositionWorldOnA()), -normalTowardsA, p.getDistance()});
             }
             begins.push_back(std::move(forA));
             begins.push_back(std::move(forB));
@@ -365,7 +369,8 @@ void PhysicsWorld::Rebuild(PhysicsBody& body) {
     body.compound = std::move(compound);  // the old compound goes before the shapes it holds
     body.shapes = std::move(shapes);
 
-    int flags = native.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    int flags = native.getCollisionFlags() &
+                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
     const Rigidbody* rb = body.rigidbody;
     if (!rb)
         flags |= btCollisionObject::CF_STATIC_OBJECT;

@@ -48,7 +48,9 @@ void Rigidbody::SetIsKinematic(bool isKinematic) {
     SettingsChanged();
 }
 
-Vector3 Rigidbody::velocity() const { return body_ ? FromBullet(body_->native->getLinearVelocity()) : axis::zero; }
+Vector3 Rigidbody::velocity() const {
+    return body_ ? FromBullet(body_->native->getLinearVelocity()) : axis::zero;
+}
 
 void Rigidbody::SetVelocity(const Vector3& velocity) {
     if (!body_) return;

@@ -9,13 +9,15 @@ namespace platform {
 void Mesh::SetVertices(std::vector<Vector3> vertices) { vertices_ = std::move(vertices); }
 void Mesh::SetUVs(std::vector<Vector2> uv) { SetAttribute(uv_, std::move(uv), "uv"); }
 void Mesh::SetNormals(std::vector<Vector3> normals) { SetAttribute(normals_, std::move(normals), "normals"); }
-void Mesh::SetTangents(std::vector<Vector4> tangents) { SetAttribute(tangents_, std::move(tangents), "tangents"); }
+void Mesh::SetTangents(std::vector<Vector4> tangents) {
+    SetAttribute(tangents_, std::move(tangents), "tangents");
+}
 
 template <class T>
 void Mesh::SetAttribute(std::vector<T>& target, std::vector<T> values, const char* what) {
     if (!values.empty() && values.size() != vertices_.size())
-        throw std::invalid_argument("Mesh '" + name_ + "': " + std::to_string(values.size()) + " " + what + " for " +
-                                    std::to_string(vertices_.size()) + " vertices");
+        throw std::invalid_argument("Mesh '" + name_ + "': " + std::to_string(values.size()) + " " + what +
+                                    " for " + std::to_string(vertices_.size()) + " vertices");
     target = std::move(values);
 }
 
@@ -38,8 +40,8 @@ void Mesh::SetTriangles(std::vector<int> indices, int subMesh) {
                                     " triangle indices is not a multiple of 3");
     for (int i : indices)
         if (i < 0 || i >= vertexCount())
-            throw std::invalid_argument("Mesh '" + name_ + "': triangle index " + std::to_string(i) + " outside 0.." +
-                                        std::to_string(vertexCount()));
+            throw std::invalid_argument("Mesh '" + name_ + "': triangle index " + std::to_string(i) +
+                                        " outside 0.." + std::to_string(vertexCount()));
     if (subMesh >= subMeshCount()) subMeshes_.resize(static_cast<std::size_t>(subMesh) + 1);
     subMeshes_[static_cast<std::size_t>(subMesh)] = std::move(indices);
     RecalculateBounds();
@@ -81,7 +83,9 @@ void Mesh::CombineMeshes(std::span<const CombineInstance> parts, bool mergeSubMe
             const auto at = static_cast<std::size_t>(i);
             vertices.push_back(MultiplyPoint3x4(part.transform, m.vertices_[at]));
             if (anyUv) uv.push_back(m.uv_.empty() ? Vector2{0.f} : m.uv_[at]);
-            if (anyNormals) normals.push_back(m.normals_.empty() ? Vector3{0.f} : Normalize(normalMatrix * m.normals_[at]));
+            if (anyNormals)
+                normals.push_back(m.normals_.empty() ? Vector3{0.f}
+                                                     : Normalize(normalMatrix * m.normals_[at]));
             if (anyTangents) {
                 const Vector4 t = m.tangents_.empty() ? Vector4{0.f} : m.tangents_[at];
                 tangents.emplace_back(Normalize(linear * Vector3(t)), t.w);

@@ -7,7 +7,8 @@
 namespace platform {
 
 Material& MeshRenderer::material() {
-    if (materials.empty()) throw std::out_of_range("MeshRenderer on '" + gameObject().name() + "' has no material");
+    if (materials.empty())
+        throw std::out_of_range("MeshRenderer on '" + gameObject().name() + "' has no material");
     return materials.front();
 }
 

@@ -66,7 +66,8 @@ void ParticleSystem::Simulate(float dt) {
 void ParticleSystem::Emit(int count) {
     const Vector3 origin = transform().position();
     for (int i = 0; i < count && particleCount() < maxParticles; ++i)
-        particles_.push_back({origin, RandomDirection() * startSpeed, startSize, startColor, 0.f, startLifetime});
+        particles_.push_back(
+            {origin, RandomDirection() * startSpeed, startSize, startColor, 0.f, startLifetime});
 }
 
 Vector3 ParticleSystem::RandomDirection() const {

@@ -27,8 +27,8 @@ public:
     void Triangle(int a, int b, int c) {
         const auto at = [this](int i) { return vertices_[static_cast<std::size_t>(i)]; };
         const Vector3 face = glm::cross(at(b) - at(a), at(c) - at(a));
-        const Vector3 outward = normals_[static_cast<std::size_t>(a)] + normals_[static_cast<std::size_t>(b)] +
-                                normals_[static_cast<std::size_t>(c)];
+        const Vector3 outward = normals_[static_cast<std::size_t>(a)] +
+                                normals_[static_cast<std::size_t>(b)] + normals_[static_cast<std::size_t>(c)];
         if (glm::dot(face, outward) < 0.f) std::swap(b, c);
         triangles_.insert(triangles_.end(), {a, b, c});
     }
@@ -73,7 +73,8 @@ Vector3 AlongColumns(float a) { return {-std::cos(a), 0.f, -std::sin(a)}; }
 void Revolve(Builder& b, const std::vector<Ring>& profile, int segments) {
     std::vector<float> v(profile.size(), 0.f);
     for (std::size_t i = 1; i < profile.size(); ++i)
-        v[i] = v[i - 1] + glm::length(Vector2(profile[i].radius - profile[i - 1].radius, profile[i].y - profile[i - 1].y));
+        v[i] = v[i - 1] + glm::length(Vector2(profile[i].radius - profile[i - 1].radius,
+                                              profile[i].y - profile[i - 1].y));
     const float length = v.back();
 
     std::vector<int> first(profile.size());
@@ -85,8 +86,8 @@ void Revolve(Builder& b, const std::vector<Ring>& profile, int segments) {
             const Vector3 normal = Normalize(radial * r.normal.x + axis::up * r.normal.y);
             const Vector3 tangent = AlongColumns(a);
             const int index = b.Add(radial * r.radius + axis::up * r.y,
-                                    {static_cast<float>(j) / static_cast<float>(segments), v[i] / length}, normal,
-                                    tangent, glm::cross(tangent, normal));
+                                    {static_cast<float>(j) / static_cast<float>(segments), v[i] / length},
+                                    normal, tangent, glm::cross(tangent, normal));
             if (j == 0) first[i] = index;
         }
     }
@@ -107,14 +108,17 @@ void AddCap(std::vector<Ring>& profile, float radius, float centre, int rings, f
     for (int i = 1; i <= rings; ++i) {
         const float a = 0.5f * mathf::kPi * static_cast<float>(i) / static_cast<float>(rings);
         const float radial = std::cos(a), vertical = std::sin(a) * side;
-        profile.push_back({i == rings ? 0.f : radius * radial, centre + radius * vertical, {radial, vertical}});
+        profile.push_back(
+            {i == rings ? 0.f : radius * radial, centre + radius * vertical, {radial, vertical}});
     }
 }
 
 /// A flat disc at height y facing `side` (+1 up, -1 down), uvs projected from above.
 void Disc(Builder& b, float radius, float y, int segments, float side) {
     const Vector3 normal{0.f, side, 0.f};
-    const auto uvOf = [radius](const Vector3& p) { return Vector2(p.x / (2.f * radius) + 0.5f, p.z / (2.f * radius) + 0.5f); };
+    const auto uvOf = [radius](const Vector3& p) {
+        return Vector2(p.x / (2.f * radius) + 0.5f, p.z / (2.f * radius) + 0.5f);
+    };
     const Vector3 centre{0.f, y, 0.f};
     const int c = b.Add(centre, uvOf(centre), normal, axis::right, axis::forward);
     for (int j = 0; j <= segments; ++j) {
@@ -156,12 +160,14 @@ std::shared_ptr<Mesh> PrimitiveMesh::Cube(float size) {
 }
 
 std::shared_ptr<Mesh> PrimitiveMesh::Sphere(float radius, int segments, int rings) {
-    Require(radius > 0.f && segments >= 3 && rings >= 2, "sphere needs radius > 0, segments >= 3, rings >= 2");
+    Require(radius > 0.f && segments >= 3 && rings >= 2,
+            "sphere needs radius > 0, segments >= 3, rings >= 2");
     std::vector<Ring> profile;
     for (int i = 0; i <= rings; ++i) {
         const float a = mathf::kPi * (static_cast<float>(i) / static_cast<float>(rings) - 0.5f);
         const bool pole = i == 0 || i == rings;
-        profile.push_back({pole ? 0.f : radius * std::cos(a), radius * std::sin(a), {std::cos(a), std::sin(a)}});
+        profile.push_back(
+            {pole ? 0.f : radius * std::cos(a), radius * std::sin(a), {std::cos(a), std::sin(a)}});
     }
     Builder b;
     Revolve(b, profile, segments);
@@ -184,7 +190,8 @@ std::shared_ptr<Mesh> PrimitiveMesh::Capsule(float radius, float height, int seg
 }
 
 std::shared_ptr<Mesh> PrimitiveMesh::Cylinder(float radius, float height, int segments) {
-    Require(radius > 0.f && height > 0.f && segments >= 3, "cylinder needs radius > 0, height > 0, segments >= 3");
+    Require(radius > 0.f && height > 0.f && segments >= 3,
+            "cylinder needs radius > 0, height > 0, segments >= 3");
     const float h = height * 0.5f;
     Builder b;
     Revolve(b, {{radius, -h, {1.f, 0.f}}, {radius, h, {1.f, 0.f}}}, segments);
@@ -199,8 +206,8 @@ std::shared_ptr<Mesh> PrimitiveMesh::Plane(float width, float depth) {
     int corner[4];
     const Vector2 uvs[4] = {{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}};
     for (int k = 0; k < 4; ++k)
-        corner[k] = b.Add({(uvs[k].x - 0.5f) * width, 0.f, (uvs[k].y - 0.5f) * depth}, uvs[k], axis::up, axis::right,
-                          axis::forward);
+        corner[k] = b.Add({(uvs[k].x - 0.5f) * width, 0.f, (uvs[k].y - 0.5f) * depth}, uvs[k], axis::up,
+                          axis::right, axis::forward);
     b.Quad(corner[0], corner[1], corner[2], corner[3]);
     return b.Finish("Plane");
 }

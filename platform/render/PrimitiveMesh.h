@@ -16,7 +16,8 @@ public:
     /// [Limit: segments >= 3, rings >= 2]
     static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 24, int rings = 16);
     /// A capsule along Y: `height` is the full length, end caps included. [Limit: height >= 2 * radius]
-    static std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.f, int segments = 24, int capRings = 8);
+    static std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.f, int segments = 24,
+                                         int capRings = 8);
     /// A cylinder along Y with flat end caps.
     static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 2.f, int segments = 24);
     /// A flat rectangle in the XZ plane facing up (+Y).

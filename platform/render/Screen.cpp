@@ -15,8 +15,8 @@ int Screen::height() { return Current().height_; }
 
 void Screen::SetResolution(int width, int height) {
     if (width <= 0 || height <= 0)
-        throw std::invalid_argument("Screen: resolution " + std::to_string(width) + "x" + std::to_string(height) +
-                                    " must be positive");
+        throw std::invalid_argument("Screen: resolution " + std::to_string(width) + "x" +
+                                    std::to_string(height) + " must be positive");
     Screen& s = Current();
     s.width_ = width;
     s.height_ = height;

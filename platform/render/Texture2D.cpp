@@ -7,11 +7,14 @@
 
 namespace platform {
 namespace {
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::lround(mathf::Clamp01(channel) * 255.f)); }
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(mathf::Clamp01(channel) * 255.f));
+}
 float ToFloat(std::uint8_t byte) { return static_cast<float>(byte) / 255.f; }
 }  // namespace
 
-Texture2D::Texture2D(int width, int height, std::string name) : name_(std::move(name)), width_(width), height_(height) {
+Texture2D::Texture2D(int width, int height, std::string name)
+    : name_(std::move(name)), width_(width), height_(height) {
     if (width <= 0 || height <= 0)
         throw std::invalid_argument("Texture2D '" + name_ + "': size " + std::to_string(width) + "x" +
                                     std::to_string(height) + " must be positive");
@@ -20,8 +23,8 @@ Texture2D::Texture2D(int width, int height, std::string name) : name_(std::move(
 
 std::size_t Texture2D::Offset(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
-        throw std::out_of_range("Texture2D '" + name_ + "': pixel (" + std::to_string(x) + ", " + std::to_string(y) +
-                                ") outside the image");
+        throw std::out_of_range("Texture2D '" + name_ + "': pixel (" + std::to_string(x) + ", " +
+                                std::to_string(y) + ") outside the image");
     return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
 }
 
@@ -35,7 +38,8 @@ void Texture2D::SetPixel(int x, int y, const Color& c) {
 
 Color Texture2D::GetPixel(int x, int y) const {
     const std::size_t at = Offset(x, y);
-    return {ToFloat(pixels_[at]), ToFloat(pixels_[at + 1]), ToFloat(pixels_[at + 2]), ToFloat(pixels_[at + 3])};
+    return {ToFloat(pixels_[at]), ToFloat(pixels_[at + 1]), ToFloat(pixels_[at + 2]),
+            ToFloat(pixels_[at + 3])};
 }
 
 void Texture2D::Fill(const Color& c) {

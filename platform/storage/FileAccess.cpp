@@ -67,7 +67,8 @@ FileAccess::ReadResult FileAccess::ReadText(const std::filesystem::path& file) {
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        return {std::nullopt, Failure::Unreadable, "cannot open file " + file.string() + ": " + std::strerror(errno)};
+        return {std::nullopt, Failure::Unreadable,
+                "cannot open file " + file.string() + ": " + std::strerror(errno)};
     }
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) {

@@ -33,9 +33,7 @@ std::filesystem::path PreferenceStore::DefaultFile() {
     return DataFolders::PersistentDataFolder() / "preferences.json";
 }
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
-    Read();
-}
+PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) { Read(); }
 
 PreferenceStore::~PreferenceStore() {
     if (unsaved_) {

@@ -58,7 +58,8 @@ SaveDataStore::LoadResult SaveDataStore::Load(std::string_view key, std::string_
     try {
         stored = nlohmann::json::parse(*read.text);
     } catch (const nlohmann::json::parse_error& problem) {
-        return Failed(LoadError::NotJson, "saved record " + file.string() + " is not JSON: " + problem.what());
+        return Failed(LoadError::NotJson,
+                      "saved record " + file.string() + " is not JSON: " + problem.what());
     }
     const auto tag = stored.is_object() ? stored.find(kTypeField) : stored.end();
     if (tag == stored.end() || !tag->is_string()) {
@@ -66,7 +67,8 @@ SaveDataStore::LoadResult SaveDataStore::Load(std::string_view key, std::string_
     }
     if (*tag != type) {
         return Failed(LoadError::WrongType, "saved record " + file.string() + " field \"type\" is \"" +
-                                                tag->get<std::string>() + "\", not \"" + std::string(type) + "\"");
+                                                tag->get<std::string>() + "\", not \"" + std::string(type) +
+                                                "\"");
     }
     const auto value = stored.find(kValueField);
     if (value == stored.end()) {

@@ -41,7 +41,8 @@ public:
     LoadResult Load(std::string_view key, std::string_view type) const;
     /// Replaces the whole record under `key`. Answers the error, or none on success; on
     /// failure the previous record is untouched.
-    std::optional<std::string> Save(std::string_view key, std::string_view type, const nlohmann::json& value) const;
+    std::optional<std::string> Save(std::string_view key, std::string_view type,
+                                    const nlohmann::json& value) const;
     /// Moves the file under `key` to a damaged-copy name (see DamagedFile).
     DamagedFile::Result KeepAside(std::string_view key) const;
 

@@ -37,7 +37,8 @@ std::vector<Vector3> MakeShakeOffsets(float duration, const Vector3& strength, i
     Vector3 direction = RandomDirection(random);
     for (int i = 0; i + 1 < swings; ++i) {
         if (i > 0) direction = SwingBack(direction, randomness, random);
-        const float fade = fadeOut ? static_cast<float>(swings - 1 - i) / static_cast<float>(swings - 1) : 1.f;
+        const float fade =
+            fadeOut ? static_cast<float>(swings - 1 - i) / static_cast<float>(swings - 1) : 1.f;
         offsets[static_cast<std::size_t>(i)] = direction * strength * fade;
     }
     return offsets;

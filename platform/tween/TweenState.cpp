@@ -62,18 +62,24 @@ void TweenState::Apply(Object& object, float fraction) {
         case TweenKind::LocalPosition: t.SetLocalPosition(Snapped(glm::mix(from, to, e))); break;
         case TweenKind::Rotation:
         case TweenKind::LookAt: t.SetRotation(rotation::SlerpUnclamped(fromRotation, toRotation, e)); break;
-        case TweenKind::LocalRotation: t.SetLocalRotation(rotation::SlerpUnclamped(fromRotation, toRotation, e)); break;
+        case TweenKind::LocalRotation:
+            t.SetLocalRotation(rotation::SlerpUnclamped(fromRotation, toRotation, e));
+            break;
         case TweenKind::LocalScale: t.SetLocalScale(Snapped(glm::mix(from, to, e))); break;
         case TweenKind::Jump:
         case TweenKind::LocalJump: {
             Vector3 p = glm::mix(from, to, e);
             p.y += JumpHeight(e, jumpPower, jumps);
-            if (kind == TweenKind::Jump) t.SetPosition(Snapped(p));
-            else t.SetLocalPosition(Snapped(p));
+            if (kind == TweenKind::Jump)
+                t.SetPosition(Snapped(p));
+            else
+                t.SetLocalPosition(Snapped(p));
             break;
         }
         case TweenKind::ShakePosition: t.SetLocalPosition(Snapped(from + ShakeOffsetAt(fraction))); break;
-        case TweenKind::ShakeRotation: t.SetLocalRotation(fromRotation * rotation::Euler(ShakeOffsetAt(fraction))); break;
+        case TweenKind::ShakeRotation:
+            t.SetLocalRotation(fromRotation * rotation::Euler(ShakeOffsetAt(fraction)));
+            break;
         case TweenKind::ShakeScale: t.SetLocalScale(Snapped(from + ShakeOffsetAt(fraction))); break;
         case TweenKind::Path: t.SetPosition(path.PointAt(e)); break;
         case TweenKind::Float: break;

@@ -32,8 +32,8 @@ Tween RotationTo(TweenKind kind, Transform& target, const Quaternion& end, float
     return Add(std::move(s));
 }
 
-Tween JumpTo(TweenKind kind, Transform& target, const Vector3& end, float jumpPower, int jumps, float duration,
-             bool snapping) {
+Tween JumpTo(TweenKind kind, Transform& target, const Vector3& end, float jumpPower, int jumps,
+             float duration, bool snapping) {
     TweenState s = Described(kind, target, duration);
     s.to = end;
     s.jumpPower = jumpPower;
@@ -43,7 +43,8 @@ Tween JumpTo(TweenKind kind, Transform& target, const Vector3& end, float jumpPo
 }
 
 // The offsets are drawn now, so the draws follow the order in which shakes are made.
-Tween Shake(TweenKind kind, Transform& target, float duration, const Vector3& strength, const ShakeOptions& o) {
+Tween Shake(TweenKind kind, Transform& target, float duration, const Vector3& strength,
+            const ShakeOptions& o) {
     TweenState s = Described(kind, target, duration);
     s.points = MakeShakeOffsets(s.duration, strength, o.vibrato, o.randomness, o.fadeOut, Random::Shared());
     s.snapping = o.snapping;
@@ -64,7 +65,8 @@ Tween Jump(Transform& target, const Vector3& end, float jumpPower, int jumps, fl
     return JumpTo(TweenKind::Jump, target, end, jumpPower, jumps, duration, snapping);
 }
 
-Tween LocalJump(Transform& target, const Vector3& end, float jumpPower, int jumps, float duration, bool snapping) {
+Tween LocalJump(Transform& target, const Vector3& end, float jumpPower, int jumps, float duration,
+                bool snapping) {
     return JumpTo(TweenKind::LocalJump, target, end, jumpPower, jumps, duration, snapping);
 }
 
@@ -97,7 +99,8 @@ Tween Scale(Transform& target, const Vector3& end, float duration) {
 
 Tween Scale(Transform& target, float end, float duration) { return Scale(target, Vector3{end}, duration); }
 
-Tween To(Object& owner, std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
+Tween To(Object& owner, std::function<float()> getter, std::function<void(float)> setter, float end,
+         float duration) {
     TweenState s = Described(TweenKind::Float, owner, duration);
     s.getter = std::move(getter);
     s.setter = std::move(setter);

@@ -26,7 +26,8 @@ Tween LocalMove(Transform& target, const Vector3& end, float duration);
 
 /// World position to `end` in `jumps` hops, each rising `jumpPower` above the straight line
 /// from start to end. [Units: m] [Limit: jumps >= 1]
-Tween Jump(Transform& target, const Vector3& end, float jumpPower, int jumps, float duration, bool snapping = false);
+Tween Jump(Transform& target, const Vector3& end, float jumpPower, int jumps, float duration,
+           bool snapping = false);
 /// Local-position variant of Jump.
 Tween LocalJump(Transform& target, const Vector3& end, float jumpPower, int jumps, float duration,
                 bool snapping = false);
@@ -52,20 +53,23 @@ Tween Scale(Transform& target, float end, float duration);
 /// A float read through `getter` at the start and written through `setter` each frame, from
 /// its start value to `end`. `owner` is the object the float belongs to: the tween stops
 /// when it is destroyed, and Kill(owner) stops it.
-Tween To(Object& owner, std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
+Tween To(Object& owner, std::function<float()> getter, std::function<void(float)> setter, float end,
+         float duration);
 
 /// Alpha of an alpha group: any Object type with `float alpha()` and `SetAlpha(float)`.
 template <class Group>
 Tween Fade(Group& group, float end, float duration) {
-    return To(group, [&group] { return group.alpha(); }, [&group](float a) { group.SetAlpha(a); }, end, duration);
+    return To(
+        group, [&group] { return group.alpha(); }, [&group](float a) { group.SetAlpha(a); }, end, duration);
 }
 
 /// Field of view of a camera: any Object type with `float fieldOfView()` and
 /// `SetFieldOfView(float)`. [Units: degrees]
 template <class Camera>
 Tween FieldOfView(Camera& camera, float endDegrees, float duration) {
-    return To(camera, [&camera] { return camera.fieldOfView(); },
-              [&camera](float degrees) { camera.SetFieldOfView(degrees); }, endDegrees, duration);
+    return To(
+        camera, [&camera] { return camera.fieldOfView(); },
+        [&camera](float degrees) { camera.SetFieldOfView(degrees); }, endDegrees, duration);
 }
 
 /// How a shake swings (see MakeShakeOffsets).
@@ -83,11 +87,14 @@ struct ShakeOptions {
 /// Shakes of the local position [Units: m], the local rotation [Units: degrees about each
 /// axis] and the local scale. The strength is the largest offset per axis (a number: the same
 /// on every axis). Each ends where it began; a killed shake stays where it was.
-Tween ShakePosition(Transform& target, float duration, const Vector3& strength, const ShakeOptions& options = {});
+Tween ShakePosition(Transform& target, float duration, const Vector3& strength,
+                    const ShakeOptions& options = {});
 Tween ShakePosition(Transform& target, float duration, float strength, const ShakeOptions& options = {});
-Tween ShakeRotation(Transform& target, float duration, const Vector3& strength, const ShakeOptions& options = {});
+Tween ShakeRotation(Transform& target, float duration, const Vector3& strength,
+                    const ShakeOptions& options = {});
 Tween ShakeRotation(Transform& target, float duration, float strength, const ShakeOptions& options = {});
-Tween ShakeScale(Transform& target, float duration, const Vector3& strength, const ShakeOptions& options = {});
+Tween ShakeScale(Transform& target, float duration, const Vector3& strength,
+                 const ShakeOptions& options = {});
 Tween ShakeScale(Transform& target, float duration, float strength, const ShakeOptions& options = {});
 
 /// World position from where the target stands through `points` in order, along straight

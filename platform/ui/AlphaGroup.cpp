@@ -15,9 +15,7 @@ void ForEachEnabledGroup(const GameObject& object, Visit&& visit) {
 
 }  // namespace
 
-void AlphaGroup::SetAlpha(float alpha) {
-    alpha_ = mathf::Clamp01(alpha);
-}
+void AlphaGroup::SetAlpha(float alpha) { alpha_ = mathf::Clamp01(alpha); }
 
 float AlphaGroup::AlphaOf(const GameObject& object) {
     float alpha = 1.f;

@@ -6,25 +6,19 @@
 
 namespace platform {
 
-bool Button::IsInteractable() const {
-    return interactable && AlphaGroup::AllowsInteraction(gameObject());
-}
+bool Button::IsInteractable() const { return interactable && AlphaGroup::AllowsInteraction(gameObject()); }
 
 void Button::OnPointerDown(const PointerEventData&) {
     if (IsInteractable()) SetPressed(true);
 }
 
-void Button::OnPointerUp(const PointerEventData&) {
-    SetPressed(false);
-}
+void Button::OnPointerUp(const PointerEventData&) { SetPressed(false); }
 
 void Button::OnPointerClick(const PointerEventData&) {
     if (IsInteractable()) onClick.Invoke();
 }
 
-void Button::OnDisable() {
-    SetPressed(false);
-}
+void Button::OnDisable() { SetPressed(false); }
 
 void Button::SetPressed(bool pressed) {
     Graphic* graphic = targetGraphic ? targetGraphic.get() : GetComponent<Graphic>();

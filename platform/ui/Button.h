@@ -8,7 +8,6 @@
 
 namespace platform {
 
-
 /// A clickable UI object: a click (down and up over it) runs its listeners while it and the
 /// alpha groups above it are interactable. While pressed, its target graphic is tinted.
 class Button final : public Behaviour,

@@ -20,9 +20,7 @@ void LayOutTree(RectTransform& rect) {
         if (auto* child = t.GetChild(i).gameObject().GetComponent<RectTransform>()) LayOutTree(*child);
 }
 
-Vector2 ScreenPixels() {
-    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-}
+Vector2 ScreenPixels() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 
 }  // namespace
 
@@ -33,18 +31,14 @@ float Canvas::ScaleFactorFor(const Vector2& screenPixels) {
     return std::exp(logWidth + (logHeight - logWidth) * kMatch);
 }
 
-float Canvas::scaleFactor() const {
-    return ScaleFactorFor(ScreenPixels());
-}
+float Canvas::scaleFactor() const { return ScaleFactorFor(ScreenPixels()); }
 
 bool Canvas::isRootCanvas() const {
     const Transform* parent = transform().parent();
     return !parent || !parent->gameObject().GetComponentInParent<Canvas>();
 }
 
-RectTransform& Canvas::rectTransform() const {
-    return RectTransform::Require(gameObject());
-}
+RectTransform& Canvas::rectTransform() const { return RectTransform::Require(gameObject()); }
 
 void Canvas::UpdateLayout() {
     if (!isRootCanvas()) return;
@@ -62,20 +56,14 @@ void Canvas::FitToScreen() {
     transform().SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0.f});
 }
 
-void Canvas::Awake() {
-    UpdateLayout();
-}
+void Canvas::Awake() { UpdateLayout(); }
 
-void Canvas::OnEnable() {
-    Engine::Current().System<EventSystem>().AddCanvas(*this);
-}
+void Canvas::OnEnable() { Engine::Current().System<EventSystem>().AddCanvas(*this); }
 
 void Canvas::OnDisable() {
     if (auto* events = Engine::Current().FindSystem<EventSystem>()) events->RemoveCanvas(*this);
 }
 
-void Canvas::LateUpdate() {
-    UpdateLayout();
-}
+void Canvas::LateUpdate() { UpdateLayout(); }
 
 }  // namespace platform

@@ -26,9 +26,7 @@ void EventSystem::AddCanvas(Canvas& canvas) {
         canvases_.emplace_back(&canvas);
 }
 
-void EventSystem::RemoveCanvas(Canvas& canvas) {
-    std::erase(canvases_, Ref<Canvas>(&canvas));
-}
+void EventSystem::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, Ref<Canvas>(&canvas)); }
 
 std::vector<Canvas*> EventSystem::rootCanvases() const {
     std::vector<Canvas*> roots;

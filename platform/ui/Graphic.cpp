@@ -13,12 +13,8 @@ Color Graphic::drawColor() const {
     return c;
 }
 
-RectTransform* Graphic::rectTransform() const {
-    return GetComponent<RectTransform>();
-}
+RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
 
-Canvas* Graphic::canvas() const {
-    return gameObject().GetComponentInParent<Canvas>();
-}
+Canvas* Graphic::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
 
 }  // namespace platform

@@ -7,9 +7,7 @@
 
 namespace platform {
 
-void Image::SetFillAmount(float amount) {
-    fillAmount_ = mathf::Clamp01(amount);
-}
+void Image::SetFillAmount(float amount) { fillAmount_ = mathf::Clamp01(amount); }
 
 void Image::SetNativeSize() {
     RectTransform* rect = rectTransform();

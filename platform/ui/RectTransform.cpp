@@ -14,12 +14,8 @@ RectTransform& RectTransform::Require(GameObject& object) {
     return object.AddComponent<RectTransform>();
 }
 
-void RectTransform::SetAnchorMin(const Vector2& anchor) {
-    SetAnchors(anchor, anchorMax_);
-}
-void RectTransform::SetAnchorMax(const Vector2& anchor) {
-    SetAnchors(anchorMin_, anchor);
-}
+void RectTransform::SetAnchorMin(const Vector2& anchor) { SetAnchors(anchor, anchorMax_); }
+void RectTransform::SetAnchorMax(const Vector2& anchor) { SetAnchors(anchorMin_, anchor); }
 
 void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
     if (min == anchorMin_ && max == anchorMax_) return;
@@ -54,12 +50,8 @@ void RectTransform::SetSizeDelta(const Vector2& size) {
     ApplyLayoutTree();
 }
 
-Vector2 RectTransform::offsetMin() const {
-    return anchoredPosition() - sizeDelta_ * pivot_;
-}
-Vector2 RectTransform::offsetMax() const {
-    return anchoredPosition() + sizeDelta_ * (Vector2(1.f) - pivot_);
-}
+Vector2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
+Vector2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta_ * (Vector2(1.f) - pivot_); }
 
 void RectTransform::SetOffsetMin(const Vector2& offset) {
     const Vector2 change = offset - offsetMin();
@@ -123,9 +115,7 @@ void RectTransform::ApplyLayoutTree() {
         if (auto* child = t.GetChild(i).gameObject().GetComponent<RectTransform>()) child->ApplyLayoutTree();
 }
 
-void RectTransform::Awake() {
-    ApplyLayout();
-}
+void RectTransform::Awake() { ApplyLayout(); }
 
 RectTransform* RectTransform::parentRect() const {
     const Transform* parent = transform().parent();

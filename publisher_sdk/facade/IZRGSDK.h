@@ -26,18 +26,22 @@ public:
     virtual AppChannel GetChannel() = 0;
     virtual void RemoveNativeAd() = 0;
     virtual bool IsReadyNativeAd() = 0;
-    virtual void ShowNativeAd(const platform::RectTransform& pRect, const platform::Camera* pCam, const std::string& pAdPos) = 0;
+    virtual void ShowNativeAd(const platform::RectTransform& pRect, const platform::Camera* pCam,
+                              const std::string& pAdPos) = 0;
     virtual void ShowBanner(ZRGBannerAlign _bannerAlign) = 0;
     virtual void HideBanner() = 0;
     virtual void ShowInterstitialAd(ZRGIVAdPositionName _adPos, ZRGAction _callback, IVADType _IvType) = 0;
-    virtual void ShowRewardAd(ZRGRVPositionName _adPos, ZRGBoolAction _rewardCallback, ZRGAction _showFailedCallback) = 0;
+    virtual void ShowRewardAd(ZRGRVPositionName _adPos, ZRGBoolAction _rewardCallback,
+                              ZRGAction _showFailedCallback) = 0;
     virtual void SetShowSDKToast(bool _useSDKToast) = 0;
     virtual bool IsReadyRewardAd() = 0;
     virtual bool IsReadyInterstitialAd() = 0;
     virtual void LogEvent(const std::string& _eventSort) = 0;
-    virtual void LogEvent(const std::string& _eventSort, const std::string& _key, const std::string& _value) = 0;
-    virtual void LogEvent(const std::string& _eventSort, const std::string& _key01, const std::string& _value01,
-                          const std::string& _key02, const std::string& _value02) = 0;
+    virtual void LogEvent(const std::string& _eventSort, const std::string& _key,
+                          const std::string& _value) = 0;
+    virtual void LogEvent(const std::string& _eventSort, const std::string& _key01,
+                          const std::string& _value01, const std::string& _key02,
+                          const std::string& _value02) = 0;
     virtual void LogEvent(const std::string& _eventSort, const ZRGTextMap& _eventDic) = 0;
     virtual void LevelStart(std::int32_t _level) = 0;
     virtual void LevelStart(const std::string& _level) = 0;
@@ -67,8 +71,9 @@ public:
     virtual bool showMoreGameIcon() = 0;
     virtual void removeMoreGameIcon() = 0;
     virtual void RegistAPNS() = 0;
-    virtual void RegistNotification(const std::string& notiId, const std::string& body, const std::string& fireDate,
-                                    std::int32_t badge, const std::string& title, const std::string& subTitle) = 0;
+    virtual void RegistNotification(const std::string& notiId, const std::string& body,
+                                    const std::string& fireDate, std::int32_t badge, const std::string& title,
+                                    const std::string& subTitle) = 0;
     virtual void RemoveAllNotifications() = 0;
     virtual void RemoveNotification(const std::string& notiId) = 0;
     virtual bool IsDebugMode() = 0;

@@ -38,7 +38,8 @@ void ZRGSDKManager::InitSDK(ZRGAction _initCallback) {
     } catch (const std::exception& failure) {
         // An advert library missing from the build must not stop the game: it starts as after a
         // failed SDK start-up, and a later call tries again.
-        platform::Log::Error(std::string("The publisher SDK cannot start; the game runs without it: ") + failure.what());
+        platform::Log::Error(std::string("The publisher SDK cannot start; the game runs without it: ") +
+                             failure.what());
         if (_initCallback) platform::MainThreadDispatcher::Instance().Post(std::move(_initCallback));
         return;
     }
@@ -61,7 +62,8 @@ void ZRGSDKManager::RemoveNative() { mSDK->RemoveNativeAd(); }
 
 bool ZRGSDKManager::IsReadyNativeAd() { return mSDK->IsReadyNativeAd(); }
 
-void ZRGSDKManager::ShowNative(const platform::RectTransform& pRect, const platform::Camera* pCam, const std::string& pAdPos) {
+void ZRGSDKManager::ShowNative(const platform::RectTransform& pRect, const platform::Camera* pCam,
+                               const std::string& pAdPos) {
     mSDK->ShowNativeAd(pRect, pCam, pAdPos);
 }
 
@@ -73,8 +75,8 @@ void ZRGSDKManager::ShowInterstitialAd(ZRGIVAdPositionName _adPos, ZRGAction _ca
     mSDK->ShowInterstitialAd(_adPos, std::move(_callback), _IvType);
 }
 
-void ZRGSDKManager::ShowRewardAd(ZRGRVPositionName _adPos, ZRGBoolAction _rewardCallback, ZRGAction _showFailedCallback,
-                                 bool showSDKToast) {
+void ZRGSDKManager::ShowRewardAd(ZRGRVPositionName _adPos, ZRGBoolAction _rewardCallback,
+                                 ZRGAction _showFailedCallback, bool showSDKToast) {
     mSDK->SetShowSDKToast(showSDKToast);
     mSDK->ShowRewardAd(_adPos, std::move(_rewardCallback), std::move(_showFailedCallback));
 }
@@ -85,12 +87,14 @@ bool ZRGSDKManager::IsReadyInterstitialAd() { return mSDK->IsReadyInterstitialAd
 
 void ZRGSDKManager::LogEvent(const std::string& _eventSort) { mSDK->LogEvent(_eventSort); }
 
-void ZRGSDKManager::LogEvent(const std::string& _eventSort, const std::string& _key, const std::string& _value) {
+void ZRGSDKManager::LogEvent(const std::string& _eventSort, const std::string& _key,
+                             const std::string& _value) {
     mSDK->LogEvent(_eventSort, _key, _value);
 }
 
-void ZRGSDKManager::LogEvent(const std::string& _eventSort, const std::string& _key01, const std::string& _value01,
-                             const std::string& _key02, const std::string& _value02) {
+void ZRGSDKManager::LogEvent(const std::string& _eventSort, const std::string& _key01,
+                             const std::string& _value01, const std::string& _key02,
+                             const std::string& _value02) {
     mSDK->LogEvent(_eventSort, _key01, _value01, _key02, _value02);
 }
 
@@ -118,7 +122,9 @@ std::optional<std::string> ZRGSDKManager::GetConfigStr(ZRGParamKey _key) {
     return mSDK->GetConfigStr(ZRGEnumText::Name(_key));
 }
 
-std::int32_t ZRGSDKManager::GetConfigInt(ZRGParamKey _key) { return mSDK->GetConfigInt(ZRGEnumText::Name(_key)); }
+std::int32_t ZRGSDKManager::GetConfigInt(ZRGParamKey _key) {
+    return mSDK->GetConfigInt(ZRGEnumText::Name(_key));
+}
 
 bool ZRGSDKManager::GetConfigBool(ZRGParamKey _key) { return mSDK->GetConfigBool(ZRGEnumText::Name(_key)); }
 
@@ -168,8 +174,9 @@ void ZRGSDKManager::removeMoreGameIcon() { mSDK->removeMoreGameIcon(); }
 
 void ZRGSDKManager::RegistAPNS() { mSDK->RegistAPNS(); }
 
-void ZRGSDKManager::RegistNotification(const std::string& notiId, const std::string& body, const std::string& fireDate,
-                                       std::int32_t badge, const std::string& title, const std::string& subTitle) {
+void ZRGSDKManager::RegistNotification(const std::string& notiId, const std::string& body,
+                                       const std::string& fireDate, std::int32_t badge,
+                                       const std::string& title, const std::string& subTitle) {
     mSDK->RegistNotification(notiId, body, fireDate, badge, title, subTitle);
 }
 

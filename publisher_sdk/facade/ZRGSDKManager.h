@@ -35,7 +35,8 @@ public:
     AppChannel GetChannel();
     void RemoveNative();
     bool IsReadyNativeAd();
-    void ShowNative(const platform::RectTransform& pRect, const platform::Camera* pCam, const std::string& pAdPos);
+    void ShowNative(const platform::RectTransform& pRect, const platform::Camera* pCam,
+                    const std::string& pAdPos);
     void ShowBanner(ZRGBannerAlign _bannerAlign);
     void HideBanner();
     /// `_callback` (may be empty) runs once on the main thread when the advert closed or could

@@ -39,7 +39,8 @@ ZRGNativeInterface& ZRGSDKNative::Native() {
     try {
         return ZRGNativeInterface::Instance();
     } catch (const std::exception& failure) {
-        platform::Log::Error(std::string("The publisher SDK is not available; answering without it: ") + failure.what());
+        platform::Log::Error(std::string("The publisher SDK is not available; answering without it: ") +
+                             failure.what());
     }
     static ZRGNativeInterfaceDefault noDevice;
     return noDevice;
@@ -52,7 +53,8 @@ void ZRGSDKNative::SetOnlineConfigInit() {
 
 std::string ZRGSDKNative::GetConfigDefaultValue(const std::string& _key) const {
     const auto found = mConfigDefaults.find(_key);
-    const std::string defaultText = found == mConfigDefaults.end() ? std::string() : std::to_string(found->second);
+    const std::string defaultText =
+        found == mConfigDefaults.end() ? std::string() : std::to_string(found->second);
     platform::Log::Info("ZRGSDK config default for key " + _key + ", default is: " + defaultText);
     return defaultText;
 }
@@ -82,7 +84,8 @@ void ZRGSDKNative::RemoveNativeAd() { Native().RemoveNativeAd(); }
 
 bool ZRGSDKNative::IsReadyNativeAd() { return Native().IsReadyNativeAd(); }
 
-void ZRGSDKNative::ShowNativeAd(const platform::RectTransform& pRect, const platform::Camera* pCam, const std::string& pAdPos) {
+void ZRGSDKNative::ShowNativeAd(const platform::RectTransform& pRect, const platform::Camera* pCam,
+                                const std::string& pAdPos) {
     Native().ShowNativeAd(pRect, pCam, pAdPos);
 }
 
@@ -95,7 +98,8 @@ void ZRGSDKNative::ShowInterstitialAd(ZRGIVAdPositionName _adPos, ZRGAction _cal
     Native().showInterstitialAd(ZRGEnumText::Name(_adPos), _IvType);
 }
 
-void ZRGSDKNative::ShowRewardAd(ZRGRVPositionName _adPos, ZRGBoolAction _rewardCallback, ZRGAction _showFailedCallback) {
+void ZRGSDKNative::ShowRewardAd(ZRGRVPositionName _adPos, ZRGBoolAction _rewardCallback,
+                                ZRGAction _showFailedCallback) {
     ZRGSDKCallback::rewardCallback.Store(std::move(_rewardCallback));
     ZRGSDKCallback::showFailedCallback.Store(std::move(_showFailedCallback));
     Native().showRewardAd(ZRGEnumText::Name(_adPos), -1);
@@ -112,13 +116,15 @@ void ZRGSDKNative::LogEvent(const std::string& _eventSort) {
     Native().onEvent(_eventSort);
 }
 
-void ZRGSDKNative::LogEvent(const std::string& _eventSort, const std::string& _key, const std::string& _value) {
+void ZRGSDKNative::LogEvent(const std::string& _eventSort, const std::string& _key,
+                            const std::string& _value) {
     Debug(kLogEvent, _eventSort, ", key is: ", _key, ", value is: ", _value);
     Native().onEvent(_eventSort, _key, _value);
 }
 
-void ZRGSDKNative::LogEvent(const std::string& _eventSort, const std::string& _key01, const std::string& _value01,
-                            const std::string& _key02, const std::string& _value02) {
+void ZRGSDKNative::LogEvent(const std::string& _eventSort, const std::string& _key01,
+                            const std::string& _value01, const std::string& _key02,
+                            const std::string& _value02) {
     Debug(kLogEvent, _eventSort, ", key01 is: ", _key01, ", value01 is: ", _value01, ", key02 is:", _key02,
           ", value02 is: ", _value02);
     Native().onEvent(_eventSort, _key01, _value01, _key02, _value02);
@@ -211,7 +217,9 @@ void ZRGSDKNative::OpenPolicyPop() {
 
 void ZRGSDKNative::Toast(const std::string& _text) { Native().toast(_text); }
 
-void ZRGSDKNative::Shake(std::int32_t _shakeType, float _intensity) { Native().shake(_shakeType, _intensity); }
+void ZRGSDKNative::Shake(std::int32_t _shakeType, float _intensity) {
+    Native().shake(_shakeType, _intensity);
+}
 
 void ZRGSDKNative::SetUserSourceListener(ZRGUserSourceAction _userSourceAction) {
     ZRGSDKCallback::userSourceCallbackAction.Store(std::move(_userSourceAction));
@@ -219,7 +227,8 @@ void ZRGSDKNative::SetUserSourceListener(ZRGUserSourceAction _userSourceAction) 
 }
 
 void ZRGSDKNative::SetUserSourceListener(ZRGUserSourceCampaignAction _userSourceActionWithCampaignName) {
-    ZRGSDKCallback::userSourceCallbackWithCampaignNameAction.Store(std::move(_userSourceActionWithCampaignName));
+    ZRGSDKCallback::userSourceCallbackWithCampaignNameAction.Store(
+        std::move(_userSourceActionWithCampaignName));
     Native().SetUserSourceCallback(std::make_shared<AndroidZRGUserSourceCalllbackWithCampaignName>());
 }
 
@@ -248,8 +257,9 @@ void ZRGSDKNative::removeMoreGameIcon() { Native().removeMoreGameIcon(); }
 
 void ZRGSDKNative::RegistAPNS() { Native().RegistAPNS(); }
 
-void ZRGSDKNative::RegistNotification(const std::string& notiId, const std::string& body, const std::string& fireDate,
-                                      std::int32_t badge, const std::string& title, const std::string& subTitle) {
+void ZRGSDKNative::RegistNotification(const std::string& notiId, const std::string& body,
+                                      const std::string& fireDate, std::int32_t badge,
+                                      const std::string& title, const std::string& subTitle) {
     Native().RegistNotification(notiId, body, fireDate, badge, title, subTitle);
 }
 
@@ -266,6 +276,8 @@ void ZRGSDKNative::LogTrackingEvent(TrackingEventType _eventType) {
     Native().LogTrackingEvent(_eventType);
 }
 
-void ZRGSDKNative::SetEngineSDKVersion(const std::string& sdkVersion) { Native().SetEngineSDKVersion(sdkVersion); }
+void ZRGSDKNative::SetEngineSDKVersion(const std::string& sdkVersion) {
+    Native().SetEngineSDKVersion(sdkVersion);
+}
 
 }  // namespace zrg

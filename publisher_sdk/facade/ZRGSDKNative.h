@@ -30,11 +30,13 @@ public:
     AppChannel GetChannel() override;
     void RemoveNativeAd() override;
     bool IsReadyNativeAd() override;
-    void ShowNativeAd(const platform::RectTransform& pRect, const platform::Camera* pCam, const std::string& pAdPos) override;
+    void ShowNativeAd(const platform::RectTransform& pRect, const platform::Camera* pCam,
+                      const std::string& pAdPos) override;
     void ShowBanner(ZRGBannerAlign _bannerAlign) override;
     void HideBanner() override;
     void ShowInterstitialAd(ZRGIVAdPositionName _adPos, ZRGAction _callback, IVADType _IvType) override;
-    void ShowRewardAd(ZRGRVPositionName _adPos, ZRGBoolAction _rewardCallback, ZRGAction _showFailedCallback) override;
+    void ShowRewardAd(ZRGRVPositionName _adPos, ZRGBoolAction _rewardCallback,
+                      ZRGAction _showFailedCallback) override;
     void SetShowSDKToast(bool _useSDKToast) override;
     bool IsReadyRewardAd() override;
     bool IsReadyInterstitialAd() override;
@@ -75,7 +77,8 @@ public:
     void removeMoreGameIcon() override;
     void RegistAPNS() override;
     void RegistNotification(const std::string& notiId, const std::string& body, const std::string& fireDate,
-                            std::int32_t badge, const std::string& title, const std::string& subTitle) override;
+                            std::int32_t badge, const std::string& title,
+                            const std::string& subTitle) override;
     void RemoveAllNotifications() override;
     void RemoveNotification(const std::string& notiId) override;
     bool IsDebugMode() override;

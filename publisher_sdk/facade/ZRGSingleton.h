@@ -44,8 +44,8 @@ private:
     /// T's class name without its namespace ("ZRGSDKManager").
     static std::string ObjectName() {
         int status = 0;
-        std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
-                                                         std::free);
+        std::unique_ptr<char, void (*)(void*)> demangled(
+            abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
         std::string name = status == 0 ? demangled.get() : typeid(T).name();
         const auto scope = name.rfind("::");
         return scope == std::string::npos ? name : name.substr(scope + 2);

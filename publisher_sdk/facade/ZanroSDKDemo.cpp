@@ -9,17 +9,11 @@
 namespace zrg {
 namespace {
 
-ZRGSDKManager& Sdk() {
-    return ZRGSDKManager::Instance();
-}
+ZRGSDKManager& Sdk() { return ZRGSDKManager::Instance(); }
 
-void Line(const std::string& text) {
-    platform::Log::Info(text);
-}
+void Line(const std::string& text) { platform::Log::Info(text); }
 
-std::string Flag(bool value) {
-    return ZRGEnumText::Bool(value);
-}
+std::string Flag(bool value) { return ZRGEnumText::Bool(value); }
 
 // Made on first use and registered again on every press, as one and the same listener.
 const ZRGUserSourceAction& UserSourceListener() {
@@ -49,13 +43,9 @@ void ZanroSDKDemo::InitSDK() {
     Line("SDK is in debug mode " + Flag(Sdk().IsDebugMode()));
 }
 
-void ZanroSDKDemo::OnButton_Init() {
-    Line("OnButton_Init: the SDK already started on the first frame.");
-}
+void ZanroSDKDemo::OnButton_Init() { Line("OnButton_Init: the SDK already started on the first frame."); }
 
-void ZanroSDKDemo::OnButton_SetLogEnable() {
-    Line("OnButton_SetLogEnable: logging is on.");
-}
+void ZanroSDKDemo::OnButton_SetLogEnable() { Line("OnButton_SetLogEnable: logging is on."); }
 
 void ZanroSDKDemo::OnButton_UserSource() {
     Line("OnButton_UserSource: registering the source listener.");
@@ -77,9 +67,7 @@ void ZanroSDKDemo::OnButton_ShowRewardAd() {
     Sdk().ShowRewardAd(ZRGRVPositionName::RV_GetDoubleCoin, RewardResult, RvShowFailed, true);
 }
 
-void ZanroSDKDemo::OnButton_ShowInterstitialAd() {
-    Line("OnButton_ShowInterstitialAd: not shown in a demo");
-}
+void ZanroSDKDemo::OnButton_ShowInterstitialAd() { Line("OnButton_ShowInterstitialAd: not shown in a demo"); }
 
 void ZanroSDKDemo::OnButton_IsReadyIV() {
     Line("OnButton_IsReadyIV: asking the SDK now.");
@@ -162,17 +150,11 @@ void ZanroSDKDemo::OnButton_OpenPrivacyUrl() {
     Sdk().OpenPolicyPop();
 }
 
-void ZanroSDKDemo::OnButton_OpenUserTermBtn() {
-    Line("OnButton_OpenUserTermBtn: no user terms here.");
-}
+void ZanroSDKDemo::OnButton_OpenUserTermBtn() { Line("OnButton_OpenUserTermBtn: no user terms here."); }
 
-void ZanroSDKDemo::OnButton_OpenMoreGame() {
-    Line("OnButton_OpenMoreGame: no more games here.");
-}
+void ZanroSDKDemo::OnButton_OpenMoreGame() { Line("OnButton_OpenMoreGame: no more games here."); }
 
-void ZanroSDKDemo::OnButton_OpenLocalPush() {
-    Line("OnButton_OpenLocalPush: no pushes.");
-}
+void ZanroSDKDemo::OnButton_OpenLocalPush() { Line("OnButton_OpenLocalPush: no pushes."); }
 
 void ZanroSDKDemo::OnButton_showPictureCross() {
     Line("OnButton_showPictureCross: show picture cross.");
@@ -194,13 +176,9 @@ void ZanroSDKDemo::OnButton_removeMoreGameIcon() {
     Sdk().removeMoreGameIcon();
 }
 
-void ZanroSDKDemo::initCallback() {
-    Line("initCallback: the SDK is up.");
-}
+void ZanroSDKDemo::initCallback() { Line("initCallback: the SDK is up."); }
 
-void ZanroSDKDemo::ClickRewardCallback() {
-    Line("ClickRewardCallback: reward clicked.");
-}
+void ZanroSDKDemo::ClickRewardCallback() { Line("ClickRewardCallback: reward clicked."); }
 
 void ZanroSDKDemo::OnFunsSwitchCallback(FunctionType type, bool result) {
     Line("OnFunsSwitchCallback: switch: " + ZRGEnumText::Name(type) + " is on " + Flag(result));
@@ -226,28 +204,16 @@ void ZanroSDKDemo::FocusChangeCallback(bool hasFocus) {
     }
 }
 
-void ZanroSDKDemo::RewardResult(bool pSucceed) {
-    Line("RewardResult: reward granted = " + Flag(pSucceed));
-}
+void ZanroSDKDemo::RewardResult(bool pSucceed) { Line("RewardResult: reward granted = " + Flag(pSucceed)); }
 
-void ZanroSDKDemo::RvShowFailed() {
-    Line("RvShowFailed: the video did not show.");
-}
+void ZanroSDKDemo::RvShowFailed() { Line("RvShowFailed: the video did not show."); }
 
-void ZanroSDKDemo::PauseGame() {
-    Line("PauseGame: the demo game is paused");
-}
+void ZanroSDKDemo::PauseGame() { Line("PauseGame: the demo game is paused"); }
 
-void ZanroSDKDemo::ResumeGame() {
-    Line("ResumeGame: the demo game continues");
-}
+void ZanroSDKDemo::ResumeGame() { Line("ResumeGame: the demo game continues"); }
 
-void ZanroSDKDemo::IVCallback() {
-    Line("IVCallback: the interstitial ends");
-}
+void ZanroSDKDemo::IVCallback() { Line("IVCallback: the interstitial ends"); }
 
-void ZanroSDKDemo::IV2Callback() {
-    Line("IV2Callback: the second IV ends");
-}
+void ZanroSDKDemo::IV2Callback() { Line("IV2Callback: the second IV ends"); }
 
 }  // namespace zrg

@@ -50,9 +50,7 @@ std::string LowerCase(std::string_view text) {
 
 }  // namespace
 
-void ZRGLoadConfig::LoadSDKConfig() {
-    ParseAndroidConfig();
-}
+void ZRGLoadConfig::LoadSDKConfig() { ParseAndroidConfig(); }
 
 std::string ZRGLoadConfig::GetConfigByKey(std::string_view _key, AppChannel _appChannel) {
     for (const PrefPair& pair : ParseAndroidConfig(_appChannel))
@@ -60,9 +58,7 @@ std::string ZRGLoadConfig::GetConfigByKey(std::string_view _key, AppChannel _app
     return "";
 }
 
-PrefPairs ZRGLoadConfig::ParseAndroidConfig() {
-    return ParseAndroidConfig(AppChannel::GW002);
-}
+PrefPairs ZRGLoadConfig::ParseAndroidConfig() { return ParseAndroidConfig(AppChannel::GW002); }
 
 PrefPairs ZRGLoadConfig::ParseAndroidConfig(AppChannel _appChannel) {
     PrefPairs configs = ZRGLoadPropertiesConfig::GetZanroConfig(_appChannel);

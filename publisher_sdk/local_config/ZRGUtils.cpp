@@ -14,9 +14,7 @@ std::string PrefixedKey(std::string_view key) {
 }
 
 // The bridge's one store: a second store over the same file would overwrite its entries.
-platform::PreferenceStore& Store() {
-    return ZRGSDKManager::Preferences();
-}
+platform::PreferenceStore& Store() { return ZRGSDKManager::Preferences(); }
 
 bool WithinTolerance(double difference) {
     return difference > -ZRGUtils::kTolerance && difference < ZRGUtils::kTolerance;
@@ -48,9 +46,7 @@ bool ZRGUtils::IfFirstCheckPrefs(std::string_view _key) {
     return before == 0;
 }
 
-std::string ZRGUtils::GetTodayDataStr() {
-    return platform::LocalDateTime::Now().ToText().substr(0, 10);
-}
+std::string ZRGUtils::GetTodayDataStr() { return platform::LocalDateTime::Now().ToText().substr(0, 10); }
 
 void ZRGUtils::SaveCurrTime2Prefs(std::string_view _key) {
     SavePrefsStringByKeyValue(_key, platform::LocalDateTime::Now().ToText());
@@ -68,16 +64,10 @@ platform::LocalDateTime ZRGUtils::GetDateTimeFromPrefs(std::string_view _key) {
                                 "\", not a date and time of the form YYYY-MM-DD HH:MM:SS");
 }
 
-bool ZRGUtils::FloatEqual(float a, float b) {
-    return WithinTolerance(static_cast<double>(a - b));
-}
+bool ZRGUtils::FloatEqual(float a, float b) { return WithinTolerance(static_cast<double>(a - b)); }
 
-bool ZRGUtils::equalDouble(double a, double b) {
-    return WithinTolerance(a - b);
-}
+bool ZRGUtils::equalDouble(double a, double b) { return WithinTolerance(a - b); }
 
-void ZRGUtils::OpenBrowserUrl(std::string_view _url) {
-    platform::UrlOpener().Open(_url);
-}
+void ZRGUtils::OpenBrowserUrl(std::string_view _url) { platform::UrlOpener().Open(_url); }
 
 }  // namespace zrg

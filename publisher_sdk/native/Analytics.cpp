@@ -90,8 +90,6 @@ void Analytics::RegisterPreProperties(const platform::JsonNode& jsonObject) {
     }
 }
 
-std::optional<platform::JsonNode> Analytics::GetPreProperties() {
-    return std::nullopt;
-}
+std::optional<platform::JsonNode> Analytics::GetPreProperties() { return std::nullopt; }
 
 }  // namespace zrg

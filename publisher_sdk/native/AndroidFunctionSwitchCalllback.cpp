@@ -11,7 +11,8 @@ AndroidFunctionSwitchCalllback::AndroidFunctionSwitchCalllback() : ZRGListenerPr
     Bind("onFunctionSwitchResult", &AndroidFunctionSwitchCalllback::onFunctionSwitchResult);
 }
 
-void AndroidFunctionSwitchCalllback::onFunctionSwitchResult(const std::string& functionKey, bool functionSwitch) {
+void AndroidFunctionSwitchCalllback::onFunctionSwitchResult(const std::string& functionKey,
+                                                            bool functionSwitch) {
     const auto key = ZRGEnumText::FromName<FunctionType>(functionKey);
     if (!key) throw std::invalid_argument("'" + functionKey + "' is no function key");
     ZRGSDKCallback::functionSwitchCallback.RunKept(*key, functionSwitch);

@@ -41,7 +41,9 @@ AndroidInterADZRGAdCallback::AndroidInterADZRGAdCallback() : ZRGListenerProxy(kJ
 
 void AndroidInterADZRGAdCallback::onLoaded() { ZRGDebugger::LogDebug(Banner::kLoadedText); }
 
-void AndroidInterADZRGAdCallback::onLoadFail(std::int32_t, const std::string&) { ZRGDebugger::LogDebug("onLoadFail"); }
+void AndroidInterADZRGAdCallback::onLoadFail(std::int32_t, const std::string&) {
+    ZRGDebugger::LogDebug("onLoadFail");
+}
 
 void AndroidInterADZRGAdCallback::onShow() { ZRGDebugger::LogDebug(Banner::kShowText); }
 

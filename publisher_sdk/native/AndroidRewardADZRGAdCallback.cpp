@@ -37,7 +37,9 @@ AndroidRewardADZRGAdCallback::AndroidRewardADZRGAdCallback() : ZRGListenerProxy(
     Bind("onClosed", &AndroidRewardADZRGAdCallback::onClosed);
 }
 
-void AndroidRewardADZRGAdCallback::onLoaded() { ZRGDebugger::LogDebug("AndroidRewardADZRGAdCallback onLoaded"); }
+void AndroidRewardADZRGAdCallback::onLoaded() {
+    ZRGDebugger::LogDebug("AndroidRewardADZRGAdCallback onLoaded");
+}
 
 void AndroidRewardADZRGAdCallback::onLoadFail(std::int32_t code, const std::string& msg) {
     ZRGListenerLog::CodeAndMessage("AndroidRewardADZRGAdCallback onLoadFail, code = ", code, msg);
@@ -53,11 +55,15 @@ void AndroidRewardADZRGAdCallback::onShowFail(std::int32_t code, const std::stri
 void AndroidRewardADZRGAdCallback::onReward(const std::string& msg, std::int32_t code, bool isReward) {
     if (StaticOtherConfig::IsLogEnable.load(std::memory_order_relaxed)) {
         std::string line = "onReward, msg = " + msg;
-        line.append(", code is ").append(std::to_string(code)).append(", isReward is ").append(ZRGEnumText::Bool(isReward));
+        line.append(", code is ")
+            .append(std::to_string(code))
+            .append(", isReward is ")
+            .append(ZRGEnumText::Bool(isReward));
         ZRGDebugger::LogDebug(line);
     }
     // The flag travels with the action, so this one is made per report.
-    platform::MainThreadDispatcher::Instance().Post([isReward] { ZRGSDKCallback::rewardCallback.RunOnce(isReward); });
+    platform::MainThreadDispatcher::Instance().Post(
+        [isReward] { ZRGSDKCallback::rewardCallback.RunOnce(isReward); });
 }
 
 void AndroidRewardADZRGAdCallback::onClicked() {
@@ -67,6 +73,8 @@ void AndroidRewardADZRGAdCallback::onClicked() {
 
 void AndroidRewardADZRGAdCallback::onSkip() { ZRGDebugger::LogDebug("AndroidRewardADZRGAdCallback onSkip"); }
 
-void AndroidRewardADZRGAdCallback::onClosed() { ZRGDebugger::LogDebug("AndroidRewardADZRGAdCallback onClosed"); }
+void AndroidRewardADZRGAdCallback::onClosed() {
+    ZRGDebugger::LogDebug("AndroidRewardADZRGAdCallback onClosed");
+}
 
 }  // namespace zrg

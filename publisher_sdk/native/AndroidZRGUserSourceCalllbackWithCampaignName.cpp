@@ -15,7 +15,9 @@ AndroidZRGUserSourceCalllbackWithCampaignName::AndroidZRGUserSourceCalllbackWith
 void AndroidZRGUserSourceCalllbackWithCampaignName::onResult(bool isOrganic, const std::string& userSource,
                                                              const std::string& campaignName) {
     std::string line(AndroidZRGUserSourceCalllback::kOrganicText);
-    line.append(ZRGEnumText::Bool(isOrganic)).append(AndroidZRGUserSourceCalllback::kSourceText).append(userSource);
+    line.append(ZRGEnumText::Bool(isOrganic))
+        .append(AndroidZRGUserSourceCalllback::kSourceText)
+        .append(userSource);
     line.append(", campaignName is ").append(campaignName);
     ZRGDebugger::LogDebug(line);
     ZRGSDKCallback::userSourceCallbackWithCampaignNameAction.RunOnce(isOrganic, userSource, campaignName);

@@ -12,7 +12,14 @@ namespace zrg {
 // ZRGEnumMembers<E> lists each enumeration's members for the name conversions of ZRGEnumText.h.
 
 /// Interstitial placement.
-enum class ZRGIVAdPositionName : std::int32_t { Game_Autoiv = 0, IV_Success = 1, IV_Fail = 2, IV_Retry = 3, IV_NextLevel = 4, IV_Back = 5 };
+enum class ZRGIVAdPositionName : std::int32_t {
+    Game_Autoiv = 0,
+    IV_Success = 1,
+    IV_Fail = 2,
+    IV_Retry = 3,
+    IV_NextLevel = 4,
+    IV_Back = 5
+};
 
 /// Rewarded-video placement.
 enum class ZRGRVPositionName : std::int32_t {
@@ -33,7 +40,17 @@ enum class ZRGNativePositionName : std::int32_t { Native_Stage_Success = 0, Nati
 enum class ZRGBannerAlign : std::int32_t { BannerCenterBottomAlign = 34, BannerCenterTopAlign = 10 };
 
 /// Interstitial kind.
-enum class IVADType : std::int32_t { IV1 = 0, IV2 = 1, IV3 = 2, IV4 = 3, IV5 = 4, IV6 = 5, IV7 = 6, iv8 = 7, MAX = 8 };
+enum class IVADType : std::int32_t {
+    IV1 = 0,
+    IV2 = 1,
+    IV3 = 2,
+    IV4 = 3,
+    IV5 = 4,
+    IV6 = 5,
+    IV7 = 6,
+    iv8 = 7,
+    MAX = 8
+};
 
 /// Level outcome reported with a level end.
 enum class StageResult : std::int32_t { StageSucc = 0, StageFail = 1, StageRetry = 2, StageBack = 3 };
@@ -41,10 +58,17 @@ enum class StageResult : std::int32_t { StageSucc = 0, StageFail = 1, StageRetry
 enum class TrackingEventType : std::int32_t { GuildStart = 0, GuildEnd = 1, FirstOperateGame = 2, Max = 3 };
 
 /// Why an advert could not be shown, as the SDK reports it.
-enum class AdShowFailCodeType : std::int32_t { AdShowFailReal = 57, AdIsNotReady = 58, AdIsReadyCannotShow = 59 };
+enum class AdShowFailCodeType : std::int32_t {
+    AdShowFailReal = 57,
+    AdIsNotReady = 58,
+    AdIsReadyCannotShow = 59
+};
 
 /// General SDK result.
-enum class CommonCallbackCode : std::int32_t { FirebaseOnlineParamGet_Succ = 990001, FirebaseOnlineParamGet_Failed = 990002 };
+enum class CommonCallbackCode : std::int32_t {
+    FirebaseOnlineParamGet_Succ = 990001,
+    FirebaseOnlineParamGet_Failed = 990002
+};
 
 /// Distribution channel.
 enum class AppChannel : std::int32_t {
@@ -103,13 +127,15 @@ enum class FunctionType : std::int32_t {
 template <class E>
 struct ZRGEnumMembers;
 
-#define ZRG_MEMBER(E, name) std::pair{E::name, std::string_view(#name)}
+#define ZRG_MEMBER(E, name) \
+    std::pair { E::name, std::string_view(#name) }
 
 template <>
 struct ZRGEnumMembers<ZRGIVAdPositionName> {
     using E = ZRGIVAdPositionName;
-    static constexpr std::array list{ZRG_MEMBER(E, Game_Autoiv), ZRG_MEMBER(E, IV_Success), ZRG_MEMBER(E, IV_Fail),
-                                     ZRG_MEMBER(E, IV_Retry),    ZRG_MEMBER(E, IV_NextLevel), ZRG_MEMBER(E, IV_Back)};
+    static constexpr std::array list{ZRG_MEMBER(E, Game_Autoiv),  ZRG_MEMBER(E, IV_Success),
+                                     ZRG_MEMBER(E, IV_Fail),      ZRG_MEMBER(E, IV_Retry),
+                                     ZRG_MEMBER(E, IV_NextLevel), ZRG_MEMBER(E, IV_Back)};
 };
 
 template <>
@@ -130,7 +156,8 @@ struct ZRGEnumMembers<ZRGNativePositionName> {
 template <>
 struct ZRGEnumMembers<ZRGBannerAlign> {
     using E = ZRGBannerAlign;
-    static constexpr std::array list{ZRG_MEMBER(E, BannerCenterBottomAlign), ZRG_MEMBER(E, BannerCenterTopAlign)};
+    static constexpr std::array list{ZRG_MEMBER(E, BannerCenterBottomAlign),
+                                     ZRG_MEMBER(E, BannerCenterTopAlign)};
 };
 
 template <>
@@ -144,8 +171,8 @@ struct ZRGEnumMembers<IVADType> {
 template <>
 struct ZRGEnumMembers<StageResult> {
     using E = StageResult;
-    static constexpr std::array list{ZRG_MEMBER(E, StageSucc), ZRG_MEMBER(E, StageFail), ZRG_MEMBER(E, StageRetry),
-                                     ZRG_MEMBER(E, StageBack)};
+    static constexpr std::array list{ZRG_MEMBER(E, StageSucc), ZRG_MEMBER(E, StageFail),
+                                     ZRG_MEMBER(E, StageRetry), ZRG_MEMBER(E, StageBack)};
 };
 
 template <>
@@ -173,11 +200,12 @@ template <>
 struct ZRGEnumMembers<AppChannel> {
     using E = AppChannel;
     static constexpr std::array list{
-        ZRG_MEMBER(E, None),  ZRG_MEMBER(E, AppStore_GB), ZRG_MEMBER(E, AppStore_CN), ZRG_MEMBER(E, GooglePlay),
-        ZRG_MEMBER(E, DY012), ZRG_MEMBER(E, GW002),       ZRG_MEMBER(E, HY003),       ZRG_MEMBER(E, OP004),
-        ZRG_MEMBER(E, VO005), ZRG_MEMBER(E, XM006),       ZRG_MEMBER(E, HW007),       ZRG_MEMBER(E, TX008),
-        ZRG_MEMBER(E, TP009), ZRG_MEMBER(E, MM010),       ZRG_MEMBER(E, ZX011),       ZRG_MEMBER(E, KS012),
-        ZRG_MEMBER(E, PJ000), ZRG_MEMBER(E, AndroidRoot)};
+        ZRG_MEMBER(E, None),       ZRG_MEMBER(E, AppStore_GB), ZRG_MEMBER(E, AppStore_CN),
+        ZRG_MEMBER(E, GooglePlay), ZRG_MEMBER(E, DY012),       ZRG_MEMBER(E, GW002),
+        ZRG_MEMBER(E, HY003),      ZRG_MEMBER(E, OP004),       ZRG_MEMBER(E, VO005),
+        ZRG_MEMBER(E, XM006),      ZRG_MEMBER(E, HW007),       ZRG_MEMBER(E, TX008),
+        ZRG_MEMBER(E, TP009),      ZRG_MEMBER(E, MM010),       ZRG_MEMBER(E, ZX011),
+        ZRG_MEMBER(E, KS012),      ZRG_MEMBER(E, PJ000),       ZRG_MEMBER(E, AndroidRoot)};
 };
 
 template <>

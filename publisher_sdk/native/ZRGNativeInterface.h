@@ -45,15 +45,19 @@ public:
     /// The bridge layer's own version, reported to the SDK by Init.
     const std::string engineSdkVersion = "1.0.0";
 
-    virtual void SetUserSourceCallback(std::shared_ptr<AndroidZRGUserSourceCalllbackWithCampaignName> _userSourceCallback) = 0;
-    virtual void showRewardAd(const std::string& _adPos, std::int32_t _itemCount, const ZRGTextMap& _extraEvent) = 0;
+    virtual void SetUserSourceCallback(
+        std::shared_ptr<AndroidZRGUserSourceCalllbackWithCampaignName> _userSourceCallback) = 0;
+    virtual void showRewardAd(const std::string& _adPos, std::int32_t _itemCount,
+                              const ZRGTextMap& _extraEvent) = 0;
     virtual void showRewardAd(const std::string& _adPos, std::int32_t _itemCount) = 0;
     /// Stores the kept reward-click callback; no Java call.
     virtual void SetRewardClickListener(ZRGAction _rewardClickAction);
     /// The SDK's value for `_key`; no text on failure (not the default).
-    virtual std::optional<std::string> GetConfigString(const std::string& _key, const std::optional<std::string>& _default) = 0;
-    virtual void onEvent(const std::string& _eventName, const std::string& _key01, const std::string& _value01,
-                         const std::string& _key02, const std::string& _value02) = 0;
+    virtual std::optional<std::string> GetConfigString(const std::string& _key,
+                                                       const std::optional<std::string>& _default) = 0;
+    virtual void onEvent(const std::string& _eventName, const std::string& _key01,
+                         const std::string& _value01, const std::string& _key02,
+                         const std::string& _value02) = 0;
     /// Stores the kept focus callback; no Java call.
     virtual void SetGameFocusListener(ZRGBoolAction _gameFocusAction);
     virtual void RemoveNativeAd() = 0;
@@ -61,10 +65,12 @@ public:
     /// Sends the area of `pRect` as the advert's top-left corner, measured from the top-left of
     /// the screen, and its size, in pixels. `pCam` draws the rect's canvas; none for a
     /// screen-overlay canvas, whose world x and y are screen pixels.
-    virtual void ShowNativeAd(const platform::RectTransform& pRect, const platform::Camera* pCam, const std::string& pAdPos) = 0;
+    virtual void ShowNativeAd(const platform::RectTransform& pRect, const platform::Camera* pCam,
+                              const std::string& pAdPos) = 0;
     virtual void showVideoAd(const std::string& _adPos, std::int32_t _itemCount) = 0;
     virtual void OpenMoreGame() = 0;
-    virtual void onEvent(const std::string& _eventName, const std::string& _key01, const std::string& _value01) = 0;
+    virtual void onEvent(const std::string& _eventName, const std::string& _key01,
+                         const std::string& _value01) = 0;
     virtual bool isVideoAdReady() = 0;
     virtual void SetLogEnable(bool _enable) = 0;
     virtual void showBannerAd(ZRGBannerAlign _pos) = 0;
@@ -82,8 +88,9 @@ public:
     virtual void SetEngineSDKVersion(const std::string& sdkVersion) = 0;
     virtual bool showPictureCross() = 0;
     /// Sends the keys' member names joined by ",".
-    virtual void SetFunctionSwitchCalllback(const std::vector<FunctionType>& _functionKeys,
-                                            std::shared_ptr<AndroidFunctionSwitchCalllback> _functionSwitchCalllback) = 0;
+    virtual void SetFunctionSwitchCalllback(
+        const std::vector<FunctionType>& _functionKeys,
+        std::shared_ptr<AndroidFunctionSwitchCalllback> _functionSwitchCalllback) = 0;
     virtual void onEvent(const std::string& _eventName) = 0;
     virtual void LevelStart(const std::string& _levelId) = 0;
     /// The SDK's value for `_key`; false on failure (not the default).
@@ -99,7 +106,8 @@ public:
     virtual void showInterstitialAd(const std::string& _adPos, IVADType _IvType) = 0;
     virtual bool showMoreGameIcon() = 0;
     virtual void showInterstitialAd() = 0;
-    virtual void SetUserSourceCallback(std::shared_ptr<AndroidZRGUserSourceCalllback> _userSourceCallback) = 0;
+    virtual void SetUserSourceCallback(
+        std::shared_ptr<AndroidZRGUserSourceCalllback> _userSourceCallback) = 0;
     /// The distribution channel's text; no text on failure.
     virtual std::optional<std::string> GetChannel() = 0;
     virtual void RemoveNotification(const std::string& notiId) = 0;
@@ -121,8 +129,9 @@ public:
     virtual void OpenPolicyPop() = 0;
     virtual void LevelEnd(const std::string& _levelId, StageResult _stageResult) = 0;
     virtual bool isBannerAdReady() = 0;
-    virtual void RegistNotification(const std::string& notiId, const std::string& body, const std::string& fireDate,
-                                    std::int32_t badge, const std::string& title, const std::string& subTitle) = 0;
+    virtual void RegistNotification(const std::string& notiId, const std::string& body,
+                                    const std::string& fireDate, std::int32_t badge, const std::string& title,
+                                    const std::string& subTitle) = 0;
     virtual void LogTrackingEvent(TrackingEventType _eventType) = 0;
     virtual void removePictureCross() = 0;
     virtual void loadVideoAD() = 0;

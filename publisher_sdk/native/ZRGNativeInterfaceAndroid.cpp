@@ -51,9 +51,11 @@ void LogConfigQuery(std::string_view prefix, const std::string& key, std::string
 }  // namespace
 
 ZRGNativeInterfaceAndroid::ZRGNativeInterfaceAndroid()
-    : ZRGNativeInterfaceAndroid(platform::JavaClass::Find(kEntryClass).CallStatic<platform::JavaObject>(kInstanceGetter)) {}
+    : ZRGNativeInterfaceAndroid(
+          platform::JavaClass::Find(kEntryClass).CallStatic<platform::JavaObject>(kInstanceGetter)) {}
 
-ZRGNativeInterfaceAndroid::ZRGNativeInterfaceAndroid(platform::JavaObject sdkObject) : sdkJavaObject(std::move(sdkObject)) {}
+ZRGNativeInterfaceAndroid::ZRGNativeInterfaceAndroid(platform::JavaObject sdkObject)
+    : sdkJavaObject(std::move(sdkObject)) {}
 
 template <class R>
 R ZRGNativeInterfaceAndroid::SDKCall(std::string_view name, std::initializer_list<JavaValue> args) const {
@@ -65,12 +67,13 @@ std::int64_t ZRGNativeInterfaceAndroid::ShakeValue(std::int32_t shakeType, float
     product = product * 10.0f;
     // Truncation toward zero; out of range (or not a number) would be undefined, so clamp.
     constexpr float kTwoTo31 = 2147483648.f;
-    const std::int32_t truncated = std::isnan(product)       ? 0
-                                   : product >= kTwoTo31     ? std::numeric_limits<std::int32_t>::max()
-                                   : product < -kTwoTo31     ? std::numeric_limits<std::int32_t>::min()
-                                                             : static_cast<std::int32_t>(product);
+    const std::int32_t truncated = std::isnan(product)   ? 0
+                                   : product >= kTwoTo31 ? std::numeric_limits<std::int32_t>::max()
+                                   : product < -kTwoTo31 ? std::numeric_limits<std::int32_t>::min()
+                                                         : static_cast<std::int32_t>(product);
     // The sum wraps around in 32 bits.
-    const std::uint32_t square = static_cast<std::uint32_t>(shakeType) * static_cast<std::uint32_t>(shakeType);
+    const std::uint32_t square =
+        static_cast<std::uint32_t>(shakeType) * static_cast<std::uint32_t>(shakeType);
     const std::uint32_t sum = static_cast<std::uint32_t>(truncated) + 20u * square;
     return static_cast<std::int64_t>(static_cast<std::int32_t>(sum));
 }
@@ -88,14 +91,16 @@ std::string ZRGNativeInterfaceAndroid::JoinFunctionKeys(const std::vector<Functi
     return joined;
 }
 
-ZRGNativeInterfaceAndroid::NativeArea ZRGNativeInterfaceAndroid::NativeAreaOf(const platform::RectTransform& pRect,
-                                                                              const platform::Camera* pCam) {
+ZRGNativeInterfaceAndroid::NativeArea ZRGNativeInterfaceAndroid::NativeAreaOf(
+    const platform::RectTransform& pRect, const platform::Camera* pCam) {
     const auto corners = pRect.GetWorldCorners();  // bottom-left, top-left, top-right, bottom-right
-    auto toScreen = [&](const platform::Vector3& world) { return pCam ? pCam->WorldToScreenPoint(world) : world; };
+    auto toScreen = [&](const platform::Vector3& world) {
+        return pCam ? pCam->WorldToScreenPoint(world) : world;
+    };
     const platform::Vector3 topLeft = toScreen(corners[1]);
     const platform::Vector3 bottomRight = toScreen(corners[3]);
-    return {topLeft.x, static_cast<float>(platform::Screen::height()) - topLeft.y, std::abs(bottomRight.x - topLeft.x),
-            std::abs(bottomRight.y - topLeft.y)};
+    return {topLeft.x, static_cast<float>(platform::Screen::height()) - topLeft.y,
+            std::abs(bottomRight.x - topLeft.x), std::abs(bottomRight.y - topLeft.y)};
 }
 
 void ZRGNativeInterfaceAndroid::SetUserSourceCallback(
@@ -115,10 +120,11 @@ void ZRGNativeInterfaceAndroid::showRewardAd(const std::string& _adPos, std::int
     SDKCall("showRewardAd", {_adPos, _itemCount});
 }
 
-std::optional<std::string> ZRGNativeInterfaceAndroid::GetConfigString(const std::string& _key,
-                                                                      const std::optional<std::string>& _default) {
+std::optional<std::string> ZRGNativeInterfaceAndroid::GetConfigString(
+    const std::string& _key, const std::optional<std::string>& _default) {
     LogConfigQuery("GetConfigStr: ", _key, _default.value_or(""));
-    return SDKCall<std::optional<std::string>>("getConfigString", {_key, _default ? JavaValue(*_default) : JavaValue()});
+    return SDKCall<std::optional<std::string>>("getConfigString",
+                                               {_key, _default ? JavaValue(*_default) : JavaValue()});
 }
 
 void ZRGNativeInterfaceAndroid::onEvent(const std::string& _eventName, const std::string& _key01,
@@ -131,8 +137,8 @@ void ZRGNativeInterfaceAndroid::RemoveNativeAd() { SDKCall("hideNative"); }
 
 void ZRGNativeInterfaceAndroid::OpenUserTermURL() { SDKCall("openUserTerms"); }
 
-void ZRGNativeInterfaceAndroid::ShowNativeAd(const platform::RectTransform& pRect, const platform::Camera* pCam,
-                                             const std::string& pAdPos) {
+void ZRGNativeInterfaceAndroid::ShowNativeAd(const platform::RectTransform& pRect,
+                                             const platform::Camera* pCam, const std::string& pAdPos) {
     const NativeArea area = NativeAreaOf(pRect, pCam);
     SDKCall("showNative", {pAdPos, area.x, area.y, area.width, area.height});
 }
@@ -152,31 +158,41 @@ bool ZRGNativeInterfaceAndroid::isVideoAdReady() { return SDKCall<bool>("isVideo
 
 void ZRGNativeInterfaceAndroid::SetLogEnable(bool _enable) { SDKCall("setLogEnable", {_enable}); }
 
-void ZRGNativeInterfaceAndroid::showBannerAd(ZRGBannerAlign _pos) { SDKCall("showBannerAd", {BannerCode(_pos)}); }
+void ZRGNativeInterfaceAndroid::showBannerAd(ZRGBannerAlign _pos) {
+    SDKCall("showBannerAd", {BannerCode(_pos)});
+}
 
 void ZRGNativeInterfaceAndroid::onEvent(const std::string& _eventName, const ZRGTextMap& _keyValues) {
-    Guarded<void>("onEvent", [&] { sdkJavaObject.Call("onEvent", {_eventName, Analytics::ToJavaHashMap(_keyValues)}); });
+    Guarded<void>("onEvent", [&] {
+        sdkJavaObject.Call("onEvent", {_eventName, Analytics::ToJavaHashMap(_keyValues)});
+    });
 }
 
 bool ZRGNativeInterfaceAndroid::isInterstitialAdReady() { return SDKCall<bool>("isInterstitialAdReady"); }
 
-void ZRGNativeInterfaceAndroid::SetBannerAdCallback(std::shared_ptr<AndroidBannerADZRGAdCallback> _bannerCallback) {
+void ZRGNativeInterfaceAndroid::SetBannerAdCallback(
+    std::shared_ptr<AndroidBannerADZRGAdCallback> _bannerCallback) {
     SDKCall("setBannerAdCallback", {std::move(_bannerCallback)});
 }
 
-void ZRGNativeInterfaceAndroid::SetShowSDKToast(bool _useSDKToast) { SDKCall("setShowSdkToastState", {_useSDKToast}); }
+void ZRGNativeInterfaceAndroid::SetShowSDKToast(bool _useSDKToast) {
+    SDKCall("setShowSdkToastState", {_useSDKToast});
+}
 
-void ZRGNativeInterfaceAndroid::SetSDKCommonCallback(std::shared_ptr<AndroidZRGCommonCalllback> _commonCallback) {
+void ZRGNativeInterfaceAndroid::SetSDKCommonCallback(
+    std::shared_ptr<AndroidZRGCommonCalllback> _commonCallback) {
     SDKCall("setSdkCallback", {std::move(_commonCallback)});
 }
 
 void ZRGNativeInterfaceAndroid::openUrlBrowser(const std::string& _url) { SDKCall("openUrlBrowser", {_url}); }
 
-void ZRGNativeInterfaceAndroid::SetRewardAdCallback(std::shared_ptr<AndroidRewardADZRGAdCallback> _rewardCallback) {
+void ZRGNativeInterfaceAndroid::SetRewardAdCallback(
+    std::shared_ptr<AndroidRewardADZRGAdCallback> _rewardCallback) {
     SDKCall("setRewardAdCallback", {std::move(_rewardCallback)});
 }
 
-void ZRGNativeInterfaceAndroid::setInterstitalAdCallback(std::shared_ptr<AndroidInterADZRGAdCallback> _interCallback) {
+void ZRGNativeInterfaceAndroid::setInterstitalAdCallback(
+    std::shared_ptr<AndroidInterADZRGAdCallback> _interCallback) {
     SDKCall("setInterstitalAdCallback", {std::move(_interCallback)});
 }
 
@@ -193,7 +209,8 @@ void ZRGNativeInterfaceAndroid::SetEngineSDKVersion(const std::string& sdkVersio
 bool ZRGNativeInterfaceAndroid::showPictureCross() { return SDKCall<bool>("showPictureCross"); }
 
 void ZRGNativeInterfaceAndroid::SetFunctionSwitchCalllback(
-    const std::vector<FunctionType>& _functionKeys, std::shared_ptr<AndroidFunctionSwitchCalllback> _functionSwitchCalllback) {
+    const std::vector<FunctionType>& _functionKeys,
+    std::shared_ptr<AndroidFunctionSwitchCalllback> _functionSwitchCalllback) {
     SDKCall("setFunctionSwitchKeys", {JoinFunctionKeys(_functionKeys), std::move(_functionSwitchCalllback)});
 }
 
@@ -230,7 +247,8 @@ bool ZRGNativeInterfaceAndroid::showMoreGameIcon() { return SDKCall<bool>("showM
 
 void ZRGNativeInterfaceAndroid::showInterstitialAd() { SDKCall("showInterstitialAd"); }
 
-void ZRGNativeInterfaceAndroid::SetUserSourceCallback(std::shared_ptr<AndroidZRGUserSourceCalllback> _userSourceCallback) {
+void ZRGNativeInterfaceAndroid::SetUserSourceCallback(
+    std::shared_ptr<AndroidZRGUserSourceCalllback> _userSourceCallback) {
     SDKCall("setUserSource", {std::move(_userSourceCallback)});
 }
 
@@ -242,7 +260,9 @@ void ZRGNativeInterfaceAndroid::RemoveNotification(const std::string& notiId) {
     SDKCall("removeNotification", {notiId});
 }
 
-void ZRGNativeInterfaceAndroid::ShareTxt(const std::string& _shareTxt) { SDKCall("shareWithText", {_shareTxt}); }
+void ZRGNativeInterfaceAndroid::ShareTxt(const std::string& _shareTxt) {
+    SDKCall("shareWithText", {_shareTxt});
+}
 
 void ZRGNativeInterfaceAndroid::RemoveAllNotifications() { SDKCall("removeAllNotifications"); }
 
@@ -257,7 +277,8 @@ bool ZRGNativeInterfaceAndroid::isRewardAdReady() { return SDKCall<bool>("isRewa
 
 void ZRGNativeInterfaceAndroid::removeMoreGameIcon() { SDKCall("removeMoreGameIcon"); }
 
-void ZRGNativeInterfaceAndroid::setVideoAdCallback(std::shared_ptr<AndroidInterADZRGAdCallback> _videoCallback) {
+void ZRGNativeInterfaceAndroid::setVideoAdCallback(
+    std::shared_ptr<AndroidInterADZRGAdCallback> _videoCallback) {
     SDKCall("setVideoAdCallback", {std::move(_videoCallback)});
 }
 

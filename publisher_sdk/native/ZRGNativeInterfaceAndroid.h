@@ -41,18 +41,23 @@ public:
     static NativeArea NativeAreaOf(const platform::RectTransform& pRect, const platform::Camera* pCam);
 
     // See ZRGNativeInterface, in its order.
-    void SetUserSourceCallback(std::shared_ptr<AndroidZRGUserSourceCalllbackWithCampaignName> _userSourceCallback) override;
-    void showRewardAd(const std::string& _adPos, std::int32_t _itemCount, const ZRGTextMap& _extraEvent) override;
+    void SetUserSourceCallback(
+        std::shared_ptr<AndroidZRGUserSourceCalllbackWithCampaignName> _userSourceCallback) override;
+    void showRewardAd(const std::string& _adPos, std::int32_t _itemCount,
+                      const ZRGTextMap& _extraEvent) override;
     void showRewardAd(const std::string& _adPos, std::int32_t _itemCount) override;
-    std::optional<std::string> GetConfigString(const std::string& _key, const std::optional<std::string>& _default) override;
+    std::optional<std::string> GetConfigString(const std::string& _key,
+                                               const std::optional<std::string>& _default) override;
     void onEvent(const std::string& _eventName, const std::string& _key01, const std::string& _value01,
                  const std::string& _key02, const std::string& _value02) override;
     void RemoveNativeAd() override;
     void OpenUserTermURL() override;
-    void ShowNativeAd(const platform::RectTransform& pRect, const platform::Camera* pCam, const std::string& pAdPos) override;
+    void ShowNativeAd(const platform::RectTransform& pRect, const platform::Camera* pCam,
+                      const std::string& pAdPos) override;
     void showVideoAd(const std::string& _adPos, std::int32_t _itemCount) override;
     void OpenMoreGame() override;
-    void onEvent(const std::string& _eventName, const std::string& _key01, const std::string& _value01) override;
+    void onEvent(const std::string& _eventName, const std::string& _key01,
+                 const std::string& _value01) override;
     bool isVideoAdReady() override;
     void SetLogEnable(bool _enable) override;
     void showBannerAd(ZRGBannerAlign _pos) override;
@@ -69,8 +74,9 @@ public:
     void loadRewardAD() override;
     void SetEngineSDKVersion(const std::string& sdkVersion) override;
     bool showPictureCross() override;
-    void SetFunctionSwitchCalllback(const std::vector<FunctionType>& _functionKeys,
-                                    std::shared_ptr<AndroidFunctionSwitchCalllback> _functionSwitchCalllback) override;
+    void SetFunctionSwitchCalllback(
+        const std::vector<FunctionType>& _functionKeys,
+        std::shared_ptr<AndroidFunctionSwitchCalllback> _functionSwitchCalllback) override;
     void onEvent(const std::string& _eventName) override;
     void LevelStart(const std::string& _levelId) override;
     bool GetConfigBool(const std::string& _key, bool _default) override;
@@ -108,7 +114,8 @@ public:
     void LevelEnd(const std::string& _levelId, StageResult _stageResult) override;
     bool isBannerAdReady() override;
     void RegistNotification(const std::string& notiId, const std::string& body, const std::string& fireDate,
-                            std::int32_t badge, const std::string& title, const std::string& subTitle) override;
+                            std::int32_t badge, const std::string& title,
+                            const std::string& subTitle) override;
     void LogTrackingEvent(TrackingEventType _eventType) override;
     void removePictureCross() override;
     void loadVideoAD() override;

@@ -16,7 +16,8 @@ public:
     void showRewardAd(const std::string&, std::int32_t, const ZRGTextMap&) override {}
     void showRewardAd(const std::string&, std::int32_t) override {}
     void SetRewardClickListener(ZRGAction) override {}
-    std::optional<std::string> GetConfigString(const std::string&, const std::optional<std::string>& _default) override {
+    std::optional<std::string> GetConfigString(const std::string&,
+                                               const std::optional<std::string>& _default) override {
         return _default;
     }
     void onEvent(const std::string&, const std::string&, const std::string&, const std::string&,

@@ -29,9 +29,11 @@ public:
     /// Application focus (true = has focus). Kept, main thread.
     static inline ZRGCallbackSlot<void(bool hasFocus)> gameFocusAction;
     /// Where the user came from. Once, on the reporting Java thread.
-    static inline ZRGCallbackSlot<void(bool isOrganic, const std::string& userSource)> userSourceCallbackAction;
+    static inline ZRGCallbackSlot<void(bool isOrganic, const std::string& userSource)>
+        userSourceCallbackAction;
     /// Where the user came from, with the campaign. Once, on the reporting Java thread.
-    static inline ZRGCallbackSlot<void(bool isOrganic, const std::string& userSource, const std::string& campaignName)>
+    static inline ZRGCallbackSlot<void(bool isOrganic, const std::string& userSource,
+                                       const std::string& campaignName)>
         userSourceCallbackWithCampaignNameAction;
     /// Remote function switch. Kept, on the reporting Java thread.
     static inline ZRGCallbackSlot<void(FunctionType key, bool on)> functionSwitchCallback;

@@ -25,8 +25,8 @@ protected:
     /// The index of the first bot line holding `text`, or -1.
     int FirstLine(const std::string& text) const {
         const std::vector<std::string> lines = BotLines();
-        const auto found =
-            std::ranges::find_if(lines, [&](const std::string& l) { return l.find(text) != std::string::npos; });
+        const auto found = std::ranges::find_if(
+            lines, [&](const std::string& l) { return l.find(text) != std::string::npos; });
         return found == lines.end() ? -1 : static_cast<int>(found - lines.begin());
     }
 
@@ -49,7 +49,8 @@ TEST_F(AutoPlayTest, TheBotWinsTheFirstLevelByCapturingThenThrowing) {
     EXPECT_EQ(StoredRecord().levelIndex, 1);
 
     const int started = FirstLine("level 1 started"), captured = FirstLine("captured "),
-              thrown = FirstLine("threw "), released = FirstLine(" released at "), won = FirstLine("won level 1");
+              thrown = FirstLine("threw "), released = FirstLine(" released at "),
+              won = FirstLine("won level 1");
     EXPECT_GE(started, 0) << played;
     EXPECT_GT(captured, started) << played;
     EXPECT_GT(thrown, captured) << played;

@@ -106,7 +106,8 @@ TEST_F(RootMotionNavMeshAgentTest, DeflectionFromTheSteeringPointSlowsTheWalk) {
         float value;
     };
     // Walking towards +x from far away; the body cannot turn.
-    for (const Case& k : {Case{{1.f, 0.f, 0.f}, 1.f}, Case{{0.f, 0.f, 1.f}, 0.5f}, Case{{-1.f, 0.f, 0.f}, 0.f}}) {
+    for (const Case& k :
+         {Case{{1.f, 0.f, 0.f}, 1.f}, Case{{0.f, 0.f, 1.f}, 0.5f}, Case{{-1.f, 0.f, 0.f}, 0.f}}) {
         SCOPED_TRACE(k.value);
         RootMotionNavMeshAgent& c = Character();
         c.SetAngularSpeed(0.f);
@@ -124,13 +125,13 @@ TEST_F(RootMotionNavMeshAgentTest, SlowDownCurveNearTheWayPoint) {
         float value;
     };
     // Approach distance 0.8 (x = distance / 0.8), floor 0.3, stopping distance 0.
-    const Case cases[] = {{0.1f, 0.3f},      // 2x - 8x^4 = 0.248, under the floor
-                          {0.2f, 0.46875f},  // x = 0.25
+    const Case cases[] = {{0.1f, 0.3f},        // 2x - 8x^4 = 0.248, under the floor
+                          {0.2f, 0.46875f},    // x = 0.25
                           {0.3176f, 0.5953f},  // the bump near x = 0.397
-                          {0.4f, 0.5f},      // x = 0.5, both branches
+                          {0.4f, 0.5f},        // x = 0.5, both branches
                           {0.4824f, 0.4047f},  // the dip near x = 0.603
-                          {0.6f, 0.53125f},  // x = 0.75
-                          {0.9f, 1.f}};      // beyond the approach distance: full speed
+                          {0.6f, 0.53125f},    // x = 0.75
+                          {0.9f, 1.f}};        // beyond the approach distance: full speed
     for (const Case& k : cases) {
         SCOPED_TRACE(k.distance);
         RootMotionNavMeshAgent& c = Character();
@@ -243,8 +244,8 @@ TEST_F(RootMotionNavMeshAgentTest, PathSkipsRefusedWayPointsAndArrivesAtItsEnd) 
     ASSERT_TRUE(c.Destination());
     EXPECT_NEAR(c.Destination()->x, 3.f, 1e-3f);
     ASSERT_EQ(c.MovingPath().size(), 2u);
-    EXPECT_NEAR(c.GetRemainingLinearDistance(RemainingDistanceType::PathEnd), glm::length(Vector3(3.f, 0.f, 3.f)),
-                0.02f);
+    EXPECT_NEAR(c.GetRemainingLinearDistance(RemainingDistanceType::PathEnd),
+                glm::length(Vector3(3.f, 0.f, 3.f)), 0.02f);
 
     ctx_.StepSeconds(6.0);
     EXPECT_EQ(log.Count(LogLevel::Error, "Agent refused way-point (60, 0, 0)"), 1);
@@ -322,7 +323,7 @@ TEST_F(RootMotionNavMeshAgentTest, DeadCharacterIsNotDrivenAndTakesTheAnimations
     c.transform().SetPosition({1.f, 0.4f, 1.f});
     const float value = Locomotion();
     ctx_.Step(3);
-    EXPECT_FLOAT_EQ(Locomotion(), value);       // no smoothing any more
+    EXPECT_FLOAT_EQ(Locomotion(), value);          // no smoothing any more
     EXPECT_GT(c.transform().position().y, 0.39f);  // the animation's height, not the mesh's
 
     c.SetIsLife(true);

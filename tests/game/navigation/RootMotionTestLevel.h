@@ -33,7 +33,8 @@ protected:
         built_ = ctx_.engine().System<platform::NavigationWorld>().Build();
     }
 
-    static std::shared_ptr<const platform::AnimatorController> Controller(float rootSpeed, const char* rootParam = kLocomotionParam) {
+    static std::shared_ptr<const platform::AnimatorController> Controller(
+        float rootSpeed, const char* rootParam = kLocomotionParam) {
         auto controller = std::make_shared<platform::AnimatorController>();
         controller->AddFloat(kLocomotionParam);
         controller->AddFloat(kNavParam);
@@ -45,7 +46,8 @@ protected:
 
     /// A character at `position` facing +z; T is added last so that it finds the others.
     template <class T>
-    T& MakeCharacter(const platform::Vector3& position, float rootSpeed, const char* rootParam = kLocomotionParam) {
+    T& MakeCharacter(const platform::Vector3& position, float rootSpeed,
+                     const char* rootParam = kLocomotionParam) {
         platform::GameObject& body = platform::GameObject::Create("Character");
         body.transform().SetPosition(position);
         animator_ = &body.AddComponent<platform::Animator>(Controller(rootSpeed, rootParam));

@@ -37,11 +37,11 @@ TEST(BezierPath, SampleCountsFollowTheSharedBudget) {
         int controlPoints;
         std::size_t samples;
     } cases[] = {
-        {0, 0},  {3, 0},        // no whole segment
-        {4, 51}, {5, 51},       // one segment, k = 50; the fifth point is ignored
-        {6, 26},                // one segment sampled, but the budget split in two: k = 25
-        {7, 51}, {10, 49},      // k = 25 and 16
-        {153, 1}, {300, 1},     // k = 0: only the first control point
+        {0, 0},   {3, 0},    // no whole segment
+        {4, 51},  {5, 51},   // one segment, k = 50; the fifth point is ignored
+        {6, 26},             // one segment sampled, but the budget split in two: k = 25
+        {7, 51},  {10, 49},  // k = 25 and 16
+        {153, 1}, {300, 1},  // k = 0: only the first control point
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.controlPoints);
@@ -90,7 +90,9 @@ TEST(EXDOBezier, MovesAlongTheSampledCurveAndEndsOnTheLastControlPoint) {
     platform::Transform& t = platform::GameObject::Create("flyer").transform();
     const std::vector<Vector3> controls{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
     bool completed = false;
-    EXDOBezier::DOBezier(t, controls, 1.f).SetEase(platform::Ease::Linear).OnComplete([&] { completed = true; });
+    EXDOBezier::DOBezier(t, controls, 1.f).SetEase(platform::Ease::Linear).OnComplete([&] {
+        completed = true;
+    });
 
     ctx.StepSeconds(0.5);
     // Half the length of a curve symmetric about x = 0.5 is its top.

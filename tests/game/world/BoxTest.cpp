@@ -125,8 +125,8 @@ TEST_F(BoxTest, ThrownAlongTheViewItLandsAndReleasesItsMonster) {
     const Monster& m = *map().allPlayerMonster[0];
     EXPECT_EQ(m.monsterID, kPocketID);
     EXPECT_EQ(m.index, 0);
-    const float ahead = glm::dot(m.transform().position() - player().transform().position(),
-                                 player().transform().forward());
+    const float ahead =
+        glm::dot(m.transform().position() - player().transform().position(), player().transform().forward());
     EXPECT_GT(ahead, 4.f);
     EXPECT_LT(ahead, 12.f);
 }

@@ -58,14 +58,16 @@ protected:
     /// Where a ray straight down through `point` meets the ground layer.
     static platform::RaycastHit GroundHit(const platform::Vector3& point) {
         platform::RaycastHit hit;
-        EXPECT_TRUE(platform::Physics::Raycast({point + platform::Vector3(0.f, 50.f, 0.f), {0.f, -1.f, 0.f}}, hit,
-                                               platform::mathf::kInfinity,
+        EXPECT_TRUE(platform::Physics::Raycast({point + platform::Vector3(0.f, 50.f, 0.f), {0.f, -1.f, 0.f}},
+                                               hit, platform::mathf::kInfinity,
                                                platform::LayerMask::GetMask({texts::groundTag})));
         return hit;
     }
     static platform::Vector3 GroundUnder(const platform::Vector3& point) { return GroundHit(point).point; }
     /// The map's ground object.
-    static platform::GameObject& Ground(const platform::Vector3& near) { return GroundHit(near).collider->gameObject(); }
+    static platform::GameObject& Ground(const platform::Vector3& near) {
+        return GroundHit(near).collider->gameObject();
+    }
 
     /// A box of the monster in the hand, from slot 0.
     Box& HoldFilled(const std::string& id = kPocketID) {

@@ -43,8 +43,10 @@ protected:
         Monster& m = *platform::Instantiate(row.monster->gameObject(), {p.x, groundY, p.z},
                                             platform::rotation::identity, map().monsterNode.get())
                           .GetComponent<Monster>();
-        if (side < 0) map().AddEnemyMonster(m);
-        else map().AddPlayerMonster(m);
+        if (side < 0)
+            map().AddEnemyMonster(m);
+        else
+            map().AddPlayerMonster(m);
         m.SetConfig(row, side);
         return m;
     }
@@ -62,20 +64,23 @@ TEST_F(PlayerTest, DragTurnsTheViewWithinSixtyDegrees) {
     };
     const Case cases[] = {
         {{350.f, 10.f, 0.f}, {100.f, -300.f}, 20.f, 20.f},
-        {{0.f, 0.f, 0.f}, {0.f, -700.f}, 60.f, 0.f},   // finger down the screen: looks down, at most 60
-        {{60.f, 0.f, 0.f}, {0.f, 100.f}, 50.f, 0.f},   // and back from there at once
+        {{0.f, 0.f, 0.f}, {0.f, -700.f}, 60.f, 0.f},  // finger down the screen: looks down, at most 60
+        {{60.f, 0.f, 0.f}, {0.f, 100.f}, 50.f, 0.f},  // and back from there at once
         {{0.f, 0.f, 0.f}, {-700.f, 700.f}, -60.f, -60.f},
         {{300.f, 300.f, 0.f}, {100.f, -100.f}, -50.f, -50.f},
     };
     platform::Transform& view = *player().viewNode;
     for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << k.start.x << "," << k.start.y << " + " << k.drag.x << "," << k.drag.y);
+        SCOPED_TRACE(testing::Message()
+                     << k.start.x << "," << k.start.y << " + " << k.drag.x << "," << k.drag.y);
         view.SetLocalEulerAngles(k.start);
         player().DealDrag(k.drag);
-        EXPECT_LT(platform::rotation::Angle(view.localRotation(), platform::rotation::Euler(k.pitch, k.yaw, 0.f)), 0.01f);
+        EXPECT_LT(
+            platform::rotation::Angle(view.localRotation(), platform::rotation::Euler(k.pitch, k.yaw, 0.f)),
+            0.01f);
     }
-    for (const auto& [angle, normalised] :
-         std::initializer_list<std::pair<float, float>>{{0.f, 0.f}, {180.f, 180.f}, {181.f, -179.f}, {350.f, -10.f}, {360.f, 0.f}})
+    for (const auto& [angle, normalised] : std::initializer_list<std::pair<float, float>>{
+             {0.f, 0.f}, {180.f, 180.f}, {181.f, -179.f}, {350.f, -10.f}, {360.f, 0.f}})
         EXPECT_FLOAT_EQ(Player::CheckAngle(angle), normalised) << angle;
 }
 
@@ -199,8 +204,10 @@ TEST_F(PlayerTest, BeamingAnEnemyKindIsRefused) {
 TEST_F(PlayerTest, TheBeamNeverChargesOnAPlayerMonsterOrOnTheGround) {
     for (const bool onMonster : {true, false}) {
         SCOPED_TRACE(onMonster);
-        if (onMonster) MonsterUnderAim(kPocketID, 0);
-        else player().DealDrag({0.f, -150.f});
+        if (onMonster)
+            MonsterUnderAim(kPocketID, 0);
+        else
+            player().DealDrag({0.f, -150.f});
         ctx_.Step();
         player().DealTouch(true);
         ctx_.StepSeconds(2.0);

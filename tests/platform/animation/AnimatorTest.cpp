@@ -71,7 +71,8 @@ TEST(Animator, TriggerEntersItsStateAndTheEventFiresOnceAtItsTime) {
     const double triggeredAt = Time::time();
     ctx.Step();
     EXPECT_TRUE(a.animator.IsInState("Attack"));
-    EXPECT_FALSE(a.animator.GetTrigger(Animator::StringToHash("Atk"))) << "the transition consumes the trigger";
+    EXPECT_FALSE(a.animator.GetTrigger(Animator::StringToHash("Atk")))
+        << "the transition consumes the trigger";
 
     ctx.StepSeconds(0.25);
     EXPECT_EQ(hits, 0);
@@ -153,7 +154,8 @@ TEST(Animator, OnAnimatorMoveTakesTheRootMotion) {
     mover.SetEnabled(false);
     const Vector3 before = a.object.transform().position();
     ctx.Step();
-    EXPECT_NEAR(a.object.transform().position().z - before.z, 2.f / 60.f, 1e-4f) << "the animator moves it again";
+    EXPECT_NEAR(a.object.transform().position().z - before.z, 2.f / 60.f, 1e-4f)
+        << "the animator moves it again";
     EXPECT_EQ(mover.calls, 30);
 }
 

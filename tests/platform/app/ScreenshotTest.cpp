@@ -77,11 +77,11 @@ private:
     int width_ = 0, height_ = 0;
 };
 
-#define EXPECT_RGB_NEAR(actual, expected, tolerance)                                                      \
-    do {                                                                                                  \
-        const Rgb a_ = (actual), e_ = (expected);                                                         \
-        EXPECT_LE(Picture::Distance(a_, e_), tolerance)                                                   \
-            << "got " << a_.r << "," << a_.g << "," << a_.b << " want " << e_.r << "," << e_.g << "," << e_.b; \
+#define EXPECT_RGB_NEAR(actual, expected, tolerance)                                                       \
+    do {                                                                                                   \
+        const Rgb a_ = (actual), e_ = (expected);                                                          \
+        EXPECT_LE(Picture::Distance(a_, e_), tolerance) << "got " << a_.r << "," << a_.g << "," << a_.b    \
+                                                        << " want " << e_.r << "," << e_.g << "," << e_.b; \
     } while (0)
 
 /// Lit colour of a face whose outward normal is `normal`, as the mesh pass shades it.
@@ -103,7 +103,8 @@ MeshRenderer& MakeBox(const std::string& name, const Vector3& position, float si
     return box.AddComponent<MeshRenderer>(std::vector<Material>{{"box", color}});
 }
 
-RectTransform& MakeRect(const std::string& name, Transform& parent, const Vector2& centre, const Vector2& size) {
+RectTransform& MakeRect(const std::string& name, Transform& parent, const Vector2& centre,
+                        const Vector2& size) {
     RectTransform& rect = RectTransform::Create(name, &parent);
     rect.SetAnchors({0.f, 0.f}, {0.f, 0.f});
     rect.SetSizeDelta(size);
@@ -240,7 +241,8 @@ TEST_F(ScreenshotTest, DrawsSceneUiAndOverlaysWhereTheyBelong) {
 
     // The cube's face towards the camera (outward normal -z): its front, not its inside.
     const Vector2 centre = ScreenOf({0.f, 0.f, -0.6f});
-    EXPECT_RGB_NEAR(p.At(static_cast<int>(centre.x), static_cast<int>(centre.y)), ToRgb(Lit(kRed, -axis::forward)), 6);
+    EXPECT_RGB_NEAR(p.At(static_cast<int>(centre.x), static_cast<int>(centre.y)),
+                    ToRgb(Lit(kRed, -axis::forward)), 6);
 
     // The 70 % box over the background: blended, its front face in front.
     const Vector2 glass = ScreenOf({0.f, -1.5f, -0.3f});
@@ -269,7 +271,8 @@ TEST_F(ScreenshotTest, DrawsSceneUiAndOverlaysWhereTheyBelong) {
     for (const int centreY : {800, 700}) {
         const int inked = p.CountOtherThan(background, 120, centreY - 30, 420, centreY + 30);
         EXPECT_GT(inked, 400) << "text at y " << centreY;
-        EXPECT_EQ(p.CountOtherThan(background, 120, centreY + 31, 420, centreY + 45), 0) << "text at y " << centreY;
+        EXPECT_EQ(p.CountOtherThan(background, 120, centreY + 31, 420, centreY + 45), 0)
+            << "text at y " << centreY;
     }
     int black = 0;
     for (int x = 120; x < 420; ++x)
@@ -307,8 +310,8 @@ TEST_F(ScreenshotTest, MirroredObjectsStillShowTheirFront) {
     const auto shot = Shoot();
     ASSERT_TRUE(shot->loaded());
     const Vector2 centre = ScreenOf({0.f, 0.f, -0.6f});
-    EXPECT_RGB_NEAR(shot->At(static_cast<int>(centre.x), static_cast<int>(centre.y)), ToRgb(Lit(kRed, -axis::forward)),
-                    6);
+    EXPECT_RGB_NEAR(shot->At(static_cast<int>(centre.x), static_cast<int>(centre.y)),
+                    ToRgb(Lit(kRed, -axis::forward)), 6);
 }
 
 TEST(HeadlessRunTest, WritesEveryNthFrameAndReportsEachFrame) {
@@ -319,7 +322,8 @@ TEST(HeadlessRunTest, WritesEveryNthFrameAndReportsEachFrame) {
     DesktopApp::RunHeadless(ctx.engine(), 5, 2, folder, [&](int frame) { seen.push_back(frame); });
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5}));
     std::vector<std::string> written;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) written.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        written.push_back(entry.path().filename());
     std::sort(written.begin(), written.end());
     EXPECT_EQ(written, (std::vector<std::string>{"frame_00002.png", "frame_00004.png"}));
     std::filesystem::remove_all(folder.parent_path());

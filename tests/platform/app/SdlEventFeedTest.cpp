@@ -33,9 +33,9 @@ TEST(SdlEventFeedTest, PointsMapToPixelCentresFromTheBottomLeft) {
         Vector2 expected;
     };
     const Case cases[] = {
-        {{540, 960}, {540, 960}, 0, 0, {0.5f, 959.5f}},        // top-left point: top row
-        {{540, 960}, {540, 960}, 539, 959, {539.5f, 0.5f}},    // bottom-right point: bottom row
-        {{270, 480}, {540, 960}, 10, 10, {21.f, 939.f}},       // high-density display: two pixels a point
+        {{540, 960}, {540, 960}, 0, 0, {0.5f, 959.5f}},      // top-left point: top row
+        {{540, 960}, {540, 960}, 539, 959, {539.5f, 0.5f}},  // bottom-right point: bottom row
+        {{270, 480}, {540, 960}, 10, 10, {21.f, 939.f}},     // high-density display: two pixels a point
     };
     for (const Case& c : cases) {
         const Vector2 at = SdlEventFeed(c.window, c.drawable).ToScreen(c.x, c.y);

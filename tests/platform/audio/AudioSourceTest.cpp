@@ -18,7 +18,8 @@ namespace {
 using Kind = RecordingAudioBackend::Kind;
 
 std::shared_ptr<AudioClip> Constant(const char* name, float seconds, float level = 0.5f, int rate = 8000) {
-    return std::make_shared<AudioClip>(name, std::vector<float>(static_cast<std::size_t>(seconds * rate), level), rate);
+    return std::make_shared<AudioClip>(
+        name, std::vector<float>(static_cast<std::size_t>(seconds * rate), level), rate);
 }
 
 struct AudioScene {

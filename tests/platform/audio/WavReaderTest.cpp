@@ -54,8 +54,8 @@ TEST(WavReader, ReadsPcmAndFloatAndMixesStereoDown) {
     const auto path = std::filesystem::temp_directory_path() / "wav_reader_click.wav";
     {
         const auto bytes = Wav(1, 2, 16, stereo16);
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                     static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     const WavReader::Result r = WavReader::Read(path.string());
     std::filesystem::remove(path);
@@ -88,12 +88,9 @@ TEST(WavReader, BadFilesNameTheFileAndTheField) {
     std::vector<std::uint8_t> noData = Wav(1, 1, 16, {});
     noData.resize(noData.size() - 8);
     const Case cases[] = {
-        {{'R', 'I', 'F', 'F'}, "header"},
-        {truncated, "runs past the end"},
-        {noData, "data: chunk missing"},
-        {Wav(2, 1, 4, {0}), "fmt.encoding"},
-        {Wav(1, 6, 16, {0, 0}), "fmt.channels"},
-        {Wav(1, 1, 16, {0, 0}, 0), "fmt.sampleRate"},
+        {{'R', 'I', 'F', 'F'}, "header"},        {truncated, "runs past the end"},
+        {noData, "data: chunk missing"},         {Wav(2, 1, 4, {0}), "fmt.encoding"},
+        {Wav(1, 6, 16, {0, 0}), "fmt.channels"}, {Wav(1, 1, 16, {0, 0}, 0), "fmt.sampleRate"},
     };
     for (const Case& c : cases) {
         const auto r = WavReader::Parse(c.bytes, "x", "assets/sounds/x.wav");

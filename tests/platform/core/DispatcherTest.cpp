@@ -17,7 +17,8 @@ TEST(Dispatcher, EightThreadsLoseNothingAndKeepTheirOrder) {
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([t, &seen] {
             for (int i = 0; i < kPerThread; ++i)
-                MainThreadDispatcher::Instance().Post([t, i, &seen] { seen[static_cast<std::size_t>(t)].push_back(i); });
+                MainThreadDispatcher::Instance().Post(
+                    [t, i, &seen] { seen[static_cast<std::size_t>(t)].push_back(i); });
         });
     for (auto& th : threads) th.join();
     for (const auto& s : seen) EXPECT_TRUE(s.empty());  // nothing runs before the frame

@@ -7,11 +7,8 @@ namespace {
 
 TEST(LocalDateTimeTest, TextFormReadsBackExactlyWhatItWrites) {
     const LocalDateTime values[] = {
-        LocalDateTime::Now(),
-        {1990, 1, 1, 0, 0, 0},
-        {2024, 2, 29, 23, 59, 59},
-        {1, 12, 31, 7, 5, 3},
-        {9999, 6, 30, 12, 0, 1},
+        LocalDateTime::Now(), {1990, 1, 1, 0, 0, 0},   {2024, 2, 29, 23, 59, 59},
+        {1, 12, 31, 7, 5, 3}, {9999, 6, 30, 12, 0, 1},
     };
     for (const LocalDateTime& value : values) {
         const std::string text = value.ToText();
@@ -22,11 +19,12 @@ TEST(LocalDateTimeTest, TextFormReadsBackExactlyWhatItWrites) {
 }
 
 TEST(LocalDateTimeTest, AnythingButAValidDateInTheTextFormDoesNotParse) {
-    for (const char* text : {"", "1990-01-01", "1990-01-01 00:00:00 ", " 1990-01-01 00:00:00", "1990-1-01 00:00:00",
-                             "1990/01/01 00:00:00", "1990-01-01T00:00:00", "0000-01-01 00:00:00",
-                             "1990-13-01 00:00:00", "1990-00-10 00:00:00", "2023-02-29 00:00:00",
-                             "1900-02-29 00:00:00", "1990-04-31 00:00:00", "1990-01-01 24:00:00",
-                             "1990-01-01 00:60:00", "1990-01-01 00:00:60", "1990-01-01 +0:00:00", "not a date"}) {
+    for (const char* text :
+         {"", "1990-01-01", "1990-01-01 00:00:00 ", " 1990-01-01 00:00:00", "1990-1-01 00:00:00",
+          "1990/01/01 00:00:00", "1990-01-01T00:00:00", "0000-01-01 00:00:00", "1990-13-01 00:00:00",
+          "1990-00-10 00:00:00", "2023-02-29 00:00:00", "1900-02-29 00:00:00", "1990-04-31 00:00:00",
+          "1990-01-01 24:00:00", "1990-01-01 00:60:00", "1990-01-01 00:00:60", "1990-01-01 +0:00:00",
+          "not a date"}) {
         EXPECT_EQ(LocalDateTime::Parse(text), std::nullopt) << text;
     }
     EXPECT_TRUE(LocalDateTime::Parse("2000-02-29 00:00:00").has_value());

@@ -17,7 +17,8 @@ struct RecordingLauncher {
 
 TEST(UrlOpenerTest, WebAndFileUrlsGoToTheHandlerAsOneArgument) {
     RecordingLauncher launcher;
-    for (const char* url : {"https://example.com/a?b=c&d='e'", "HTTP://example.com/$(reboot)", "file:///tmp/x.html"}) {
+    for (const char* url :
+         {"https://example.com/a?b=c&d='e'", "HTTP://example.com/$(reboot)", "file:///tmp/x.html"}) {
         EXPECT_TRUE(launcher.opener.Open(url)) << url;
     }
     ASSERT_EQ(launcher.calls.size(), 3u);
@@ -28,8 +29,9 @@ TEST(UrlOpenerTest, WebAndFileUrlsGoToTheHandlerAsOneArgument) {
 TEST(UrlOpenerTest, OtherSchemesAndMalformedUrlsAreRefusedWithALogLine) {
     RecordingLauncher launcher;
     CaptureSink log;
-    const char* refused[] = {"javascript:alert(1)", "mailto:a@b.c", "ftp://host/x", "-h", "example.com",
-                             "", "https", "ht tp://x", "https://x/ y", "https://x/\ny", "1http://x", "://x"};
+    const char* refused[] = {
+        "javascript:alert(1)", "mailto:a@b.c", "ftp://host/x",  "-h",        "example.com", "", "https",
+        "ht tp://x",           "https://x/ y", "https://x/\ny", "1http://x", "://x"};
     for (const char* url : refused) {
         EXPECT_FALSE(launcher.opener.Open(url)) << url;
         EXPECT_EQ(log.Count(LogLevel::Warning, std::string("\"") + url + "\""), 1) << url;

@@ -12,9 +12,9 @@ TEST(JsonNodeTest, TextThatIsNotOneJsonValueGivesNone) {
 }
 
 TEST(JsonNodeTest, EachKindReadsOnlyItsOwnTypedValue) {
-    const auto node = JsonNode::Parse(
-        R"({"text":"héllo","int":-7,"big":9223372036854775807,"huge":18446744073709551615,)"
-        R"("real":2.5,"flag":true,"none":null,"list":[1,"two"],"inner":{"k":"v"}})");
+    const auto node =
+        JsonNode::Parse(R"({"text":"héllo","int":-7,"big":9223372036854775807,"huge":18446744073709551615,)"
+                        R"("real":2.5,"flag":true,"none":null,"list":[1,"two"],"inner":{"k":"v"}})");
     ASSERT_TRUE(node.has_value());
     ASSERT_TRUE(node->IsObject());
 
@@ -59,7 +59,8 @@ TEST(JsonNodeTest, MembersComeInKeyOrderWithTheirValues) {
 }
 
 TEST(JsonNodeTest, PrintedTextParsesBackToAnEqualNode) {
-    const auto node = JsonNode::Parse(R"({ "name" : "箱子\n\"q\"", "n": [1, 2.25, -3], "ok": false, "z": null })");
+    const auto node =
+        JsonNode::Parse(R"({ "name" : "箱子\n\"q\"", "n": [1, 2.25, -3], "ok": false, "z": null })");
     ASSERT_TRUE(node.has_value());
     const std::string printed = node->Print();
     EXPECT_EQ(printed, R"({"n":[1,2.25,-3],"name":"箱子\n\"q\"","ok":false,"z":null})");
@@ -67,8 +68,11 @@ TEST(JsonNodeTest, PrintedTextParsesBackToAnEqualNode) {
 }
 
 TEST(JsonNodeTest, InvalidUtf8InABuiltNodePrintsAsReplacementInsteadOfThrowing) {
-    const JsonNode node(nlohmann::json{{"t", std::string("a\xff" "b")}});
-    EXPECT_EQ(node.Print(), "{\"t\":\"a\xEF\xBF\xBD" "b\"}");
+    const JsonNode node(nlohmann::json{{"t", std::string("a\xff"
+                                                         "b")}});
+    EXPECT_EQ(node.Print(),
+              "{\"t\":\"a\xEF\xBF\xBD"
+              "b\"}");
 }
 
 }  // namespace

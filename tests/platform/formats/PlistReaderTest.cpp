@@ -20,12 +20,12 @@ PlistDictionary ExpectedAllKinds() {
         {"ratio", 0.1},
         {"enabled", true},
         {"disabled", false},
-        {"launched", PlistDate(seconds(1715934615))},  // 2024-05-17 08:30:15 UTC
+        {"launched", PlistDate(seconds(1715934615))},   // 2024-05-17 08:30:15 UTC
         {"before2001", PlistDate(seconds(631152000))},  // 1990-01-01 00:00:00 UTC
         {"blob", PlistData{0x00, 0x01, 0xfe, 0xff}},
         {"list", PlistArray{std::string("a"), std::int64_t{2}, PlistArray{true}}},
-        {"nested",
-         PlistDictionary{{"inner", std::string("value")}, {"depth", PlistDictionary{{"n", std::int64_t{1}}}}}},
+        {"nested", PlistDictionary{{"inner", std::string("value")},
+                                   {"depth", PlistDictionary{{"n", std::int64_t{1}}}}}},
     };
 }
 
@@ -42,7 +42,8 @@ TEST_P(PlistReaderFiles, EveryKindOfValueComesBackTypedAndInFileOrder) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(XmlAndBinary, PlistReaderFiles, testing::Values("all_kinds.xml.plist", "all_kinds.bin.plist"));
+INSTANTIATE_TEST_SUITE_P(XmlAndBinary, PlistReaderFiles,
+                         testing::Values("all_kinds.xml.plist", "all_kinds.bin.plist"));
 
 TEST(PlistReaderTest, DatesDoNotDependOnTheLocalTimeZone) {
     const char* before = std::getenv("TZ");

@@ -35,9 +35,19 @@ TEST(Input, TouchPhasesAcrossFrames) {
     const Step steps[] = {
         {[](Input&) {}, TouchPhase::Began, {100.f, 200.f}, {0.f, 0.f}},
         {[](Input&) {}, TouchPhase::Stationary, {100.f, 200.f}, {0.f, 0.f}},
-        {[](Input& i) { i.Move({130.f, 180.f}); }, TouchPhase::Moved, {130.f, 180.f}, {30.f, -20.f}},
+        {[](Input& i) {
+             i.Move({130.f, 180.f});
+         },
+         TouchPhase::Moved,
+         {130.f, 180.f},
+         {30.f, -20.f}},
         {[](Input&) {}, TouchPhase::Stationary, {130.f, 180.f}, {0.f, 0.f}},
-        {[](Input& i) { i.Release({140.f, 180.f}); }, TouchPhase::Ended, {140.f, 180.f}, {10.f, 0.f}},
+        {[](Input& i) {
+             i.Release({140.f, 180.f});
+         },
+         TouchPhase::Ended,
+         {140.f, 180.f},
+         {10.f, 0.f}},
     };
     for (const Step& s : steps) {
         s.feed(in);
@@ -81,7 +91,8 @@ TEST(Input, PressAndReleaseInOneFrameShowBothPhases) {
     in.Press({5.f, 5.f});
     in.Release({5.f, 5.f});
     in.Press({50.f, 50.f});
-    const TouchPhase expected[] = {TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Stationary};
+    const TouchPhase expected[] = {TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began,
+                                   TouchPhase::Stationary};
     for (TouchPhase phase : expected) {
         ctx.Step();
         ASSERT_EQ(Input::touchCount(), 1);

@@ -18,9 +18,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-JavaObject Probe() {
-    return JavaClass::Find("probe.BridgeProbe").CallStatic<JavaObject>("getDefault");
-}
+JavaObject Probe() { return JavaClass::Find("probe.BridgeProbe").CallStatic<JavaObject>("getDefault"); }
 
 TEST(JavaCall, StaticGetterAndStaticCall) {
     const JavaClass probeClass = JavaClass::Find("probe.BridgeProbe");

@@ -43,15 +43,9 @@ private:
         for (std::size_t i = 0; i < args.size(); ++i) {
             if (i > 0) text += ", ";
             switch (args[i].GetKind()) {
-                case JavaValue::Kind::Bool:
-                    text += args[i].As<bool>() ? "true" : "false";
-                    break;
-                case JavaValue::Kind::Int:
-                    text += std::to_string(args[i].As<std::int32_t>());
-                    break;
-                default:
-                    text += args[i].As<std::string>();
-                    break;
+                case JavaValue::Kind::Bool: text += args[i].As<bool>() ? "true" : "false"; break;
+                case JavaValue::Kind::Int: text += std::to_string(args[i].As<std::int32_t>()); break;
+                default: text += args[i].As<std::string>(); break;
             }
         }
         text += ") on " + JavaClass::Find("java.lang.Thread")

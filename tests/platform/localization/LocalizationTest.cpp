@@ -32,7 +32,8 @@ TEST(LocalizationTest, TheShippedTermsNameTheirLanguageAndTheVideoMessage) {
     terms.SetCurrentLanguage(Language::English);
     EXPECT_EQ(terms.Translate("Lang"), "EN");
     EXPECT_TRUE(terms.Translate("NoVideoYet").has_value());
-    EXPECT_NE(terms.Translate("NoVideoYet"), terms.Translate("NoVideoYet", Options(0, {}, Language::Chinese)));
+    EXPECT_NE(terms.Translate("NoVideoYet"),
+              terms.Translate("NoVideoYet", Options(0, {}, Language::Chinese)));
 }
 
 TEST(LocalizationTest, AnUnknownTermOrAMissingLanguageGivesNoText) {
@@ -54,8 +55,7 @@ TEST(LocalizationTest, OptionsApplyParametersThenBreakLongLines) {
 
     EXPECT_EQ(terms.Translate("Greeting"), "Hello {name}, level {level} {unknown}");
     EXPECT_EQ(terms.Translate("Greeting", Options(0, values)), "Hello Ann, level 3 {unknown}");
-    EXPECT_EQ(terms.Translate("Greeting", Options(12, values)),
-              "Hello Ann,\nlevel 3\n{unknown}");
+    EXPECT_EQ(terms.Translate("Greeting", Options(12, values)), "Hello Ann,\nlevel 3\n{unknown}");
     EXPECT_EQ(terms.Translate("Plain", Options(9)), "one two\nthree\nfour\nfive");
     EXPECT_EQ(terms.Translate("Plain", Options(3)), "one\ntwo\nthr\nee\nfou\nr\nfiv\ne");
     // Chinese has no spaces: lines break after the limit's count of characters, not bytes.
@@ -103,7 +103,8 @@ TEST(LanguageTest, FlagBeatsSettingBeatsLocaleBeatsEnglish) {
         setenv("LC_ALL", c.lcAll, 1);
         unsetenv("LC_MESSAGES");
         setenv("LANG", c.lang, 1);
-        EXPECT_EQ(ChooseLanguage(c.flag, c.setting), c.expected) << c.flag << "|" << c.setting << "|" << c.lcAll;
+        EXPECT_EQ(ChooseLanguage(c.flag, c.setting), c.expected)
+            << c.flag << "|" << c.setting << "|" << c.lcAll;
     }
     unsetenv("LC_ALL");
 }

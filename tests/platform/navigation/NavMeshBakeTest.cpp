@@ -74,7 +74,8 @@ TEST_F(NavMeshBakeTest, PathGoesAroundTheWallAndRebuildingWithoutItGoesStraight)
 }
 
 TEST_F(NavMeshBakeTest, TriangleGroundOfEitherWindingIsWalkableAndNothingWalkableBuildsNoMesh) {
-    for (const std::vector<int>& winding : {std::vector<int>{0, 1, 2, 0, 2, 3}, std::vector<int>{0, 2, 1, 0, 3, 2}}) {
+    for (const std::vector<int>& winding :
+         {std::vector<int>{0, 1, 2, 0, 2, 3}, std::vector<int>{0, 2, 1, 0, 3, 2}}) {
         NavMeshGeometry ground;
         ground.AddTriangles({{0.f, 1.f, 0.f}, {0.f, 1.f, 6.f}, {6.f, 1.f, 6.f}, {6.f, 1.f, 0.f}}, winding);
         ASSERT_TRUE(world().Build(ground, {}));

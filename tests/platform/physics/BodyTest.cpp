@@ -100,7 +100,9 @@ TEST(BodyTest, AngularVelocityTurnsTheBodyAboutWorldAxes) {
     ctx.StepSeconds(0.5);
     EXPECT_NEAR(body.angularVelocity().y, 1.f, 1e-3f);
     // 0.5 rad about +y, the same sense as rotation::AngleAxis.
-    EXPECT_LT(rotation::Angle(box.transform().rotation(), rotation::AngleAxis(0.5f / mathf::kDeg2Rad, axis::up)), 0.5f);
+    EXPECT_LT(
+        rotation::Angle(box.transform().rotation(), rotation::AngleAxis(0.5f / mathf::kDeg2Rad, axis::up)),
+        0.5f);
 }
 
 TEST(BodyTest, DragSlowsTheBodyByItsShareEachSecond) {
@@ -165,9 +167,10 @@ class MeshColliderTest : public ::testing::TestWithParam<MeshCase> {};
 /// The eight corners and twelve triangles of a unit cube around the origin.
 void SetCube(MeshCollider& mesh, float half) {
     std::vector<Vector3> corners;
-    for (int i = 0; i < 8; ++i) corners.push_back({i & 1 ? half : -half, i & 2 ? half : -half, i & 4 ? half : -half});
-    mesh.SetMesh(corners, {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
-                           2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3, 99, 0, 1});
+    for (int i = 0; i < 8; ++i)
+        corners.push_back({i & 1 ? half : -half, i & 2 ? half : -half, i & 4 ? half : -half});
+    mesh.SetMesh(corners, {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5,  1, 2, 3,
+                           7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3, 99, 0, 1});
 }
 
 TEST_P(MeshColliderTest, BodyRestsOnTheMesh) {
@@ -176,8 +179,9 @@ TEST_P(MeshColliderTest, BodyRestsOnTheMesh) {
     GameObject& box = GameObject::Create("Box");
     box.transform().SetPosition({0.f, 3.f, 0.f});
     if (GetParam().meshGround) {
-        ground.AddComponent<MeshCollider>().SetMesh({{-10.f, 0.f, -10.f}, {-10.f, 0.f, 10.f}, {10.f, 0.f, 10.f}, {10.f, 0.f, -10.f}},
-                                                    {0, 1, 2, 0, 2, 3});
+        ground.AddComponent<MeshCollider>().SetMesh(
+            {{-10.f, 0.f, -10.f}, {-10.f, 0.f, 10.f}, {10.f, 0.f, 10.f}, {10.f, 0.f, -10.f}},
+            {0, 1, 2, 0, 2, 3});
         box.AddComponent<BoxCollider>();
     } else {
         ground.transform().SetPosition({0.f, -0.5f, 0.f});

@@ -40,7 +40,8 @@ TEST(Camera, ProjectedPointAndItsRayMeetThePoint) {
         const float along = glm::dot(toPoint, ray.direction);
         EXPECT_GT(along, 0.f);
         ExpectNear(ray.GetPoint(along), p);
-        EXPECT_NEAR(cam.WorldToScreenPoint(ray.origin).z, cam.nearClipPlane, 1e-4f) << "the ray starts on the near plane";
+        EXPECT_NEAR(cam.WorldToScreenPoint(ray.origin).z, cam.nearClipPlane, 1e-4f)
+            << "the ray starts on the near plane";
     }
 }
 

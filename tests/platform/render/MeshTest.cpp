@@ -70,7 +70,8 @@ TEST(Mesh, CombiningFillsAttributesThatOnlySomePartsHave) {
     EXPECT_EQ(out.normals()[4], -axis::forward);
 
     // A mesh may combine parts that include itself.
-    const CombineInstance self[] = {{&out, Matrix4x4(1.f)}, {&out, TRS({1.f, 0.f, 0.f}, rotation::identity, axis::one)}};
+    const CombineInstance self[] = {{&out, Matrix4x4(1.f)},
+                                    {&out, TRS({1.f, 0.f, 0.f}, rotation::identity, axis::one)}};
     out.CombineMeshes(self);
     EXPECT_EQ(out.vertexCount(), 12);
     EXPECT_EQ(out.triangles().back(), 11);

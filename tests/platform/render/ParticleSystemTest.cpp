@@ -81,8 +81,10 @@ TEST(ParticleSystem, SeededRunsRepeat) {
         std::vector<Vector3> positions;
         for (const Particle& p : ps.particles()) positions.push_back(p.position);
         ASSERT_FALSE(positions.empty());
-        if (run == 0) first = positions;
-        else EXPECT_EQ(positions, first);
+        if (run == 0)
+            first = positions;
+        else
+            EXPECT_EQ(positions, first);
     }
 }
 

@@ -25,9 +25,14 @@ constexpr float kPi = 3.14159265f;
 const Shape kClosedShapes[] = {
     {"cube", [] { return PrimitiveMesh::Cube(2.f); }, 8.f, {2.f, 2.f, 2.f}},
     {"sphere", [] { return PrimitiveMesh::Sphere(0.5f, 32, 24); }, 4.f / 3.f * kPi * 0.125f, {1.f, 1.f, 1.f}},
-    {"capsule", [] { return PrimitiveMesh::Capsule(0.5f, 2.f, 32, 12); }, kPi * 0.25f * 1.f + 4.f / 3.f * kPi * 0.125f,
+    {"capsule",
+     [] { return PrimitiveMesh::Capsule(0.5f, 2.f, 32, 12); },
+     kPi * 0.25f * 1.f + 4.f / 3.f * kPi * 0.125f,
      {1.f, 2.f, 1.f}},
-    {"round capsule", [] { return PrimitiveMesh::Capsule(0.5f, 1.f, 32, 12); }, 4.f / 3.f * kPi * 0.125f, {1.f, 1.f, 1.f}},
+    {"round capsule",
+     [] { return PrimitiveMesh::Capsule(0.5f, 1.f, 32, 12); },
+     4.f / 3.f * kPi * 0.125f,
+     {1.f, 1.f, 1.f}},
     {"cylinder", [] { return PrimitiveMesh::Cylinder(0.5f, 2.f, 48); }, kPi * 0.25f * 2.f, {1.f, 2.f, 1.f}},
 };
 
@@ -55,7 +60,9 @@ TEST(PrimitiveMesh, ClosedShapesAreWatertightAndFaceOutwards) {
         // Seams repeat vertices, so weld by position: then every directed edge must meet its
         // reverse exactly once, and no triangle may collapse.
         std::map<Key, int> ids;
-        const auto id = [&](int i) { return ids.emplace(Weld(v[static_cast<std::size_t>(i)]), ids.size()).first->second; };
+        const auto id = [&](int i) {
+            return ids.emplace(Weld(v[static_cast<std::size_t>(i)]), ids.size()).first->second;
+        };
         std::map<std::pair<int, int>, int> edges;
         float volume = 0.f;
         for (std::size_t t = 0; t < tris.size(); t += 3) {
@@ -64,7 +71,8 @@ TEST(PrimitiveMesh, ClosedShapesAreWatertightAndFaceOutwards) {
             ++edges[{a, b}];
             ++edges[{b, c}];
             ++edges[{c, a}];
-            const Vector3 &pa = v[static_cast<std::size_t>(tris[t])], &pb = v[static_cast<std::size_t>(tris[t + 1])],
+            const Vector3 &pa = v[static_cast<std::size_t>(tris[t])],
+                          &pb = v[static_cast<std::size_t>(tris[t + 1])],
                           &pc = v[static_cast<std::size_t>(tris[t + 2])];
             const Vector3 face = glm::cross(pb - pa, pc - pa);
             volume += glm::dot(pa, glm::cross(pb, pc)) / 6.f;
@@ -79,7 +87,8 @@ TEST(PrimitiveMesh, ClosedShapesAreWatertightAndFaceOutwards) {
         EXPECT_GT(volume, shape.volume * 0.97f) << "cross(b - a, c - a) must point outwards";
         EXPECT_LE(volume, shape.volume * 1.0001f);
 
-        for (std::size_t i = 0; i < v.size(); ++i) EXPECT_GT(glm::dot(mesh->normals()[i], v[i]), 0.f) << "normal " << i;
+        for (std::size_t i = 0; i < v.size(); ++i)
+            EXPECT_GT(glm::dot(mesh->normals()[i], v[i]), 0.f) << "normal " << i;
         ExpectBounds(*mesh, shape.size);
     }
 }
@@ -138,8 +147,9 @@ TEST(PrimitiveMesh, PlaneFacesUp) {
     ASSERT_EQ(tris.size(), 6u);
     for (std::size_t t = 0; t < tris.size(); t += 3) {
         const auto& v = plane->vertices();
-        const Vector3 face = glm::cross(v[static_cast<std::size_t>(tris[t + 1])] - v[static_cast<std::size_t>(tris[t])],
-                                        v[static_cast<std::size_t>(tris[t + 2])] - v[static_cast<std::size_t>(tris[t])]);
+        const Vector3 face =
+            glm::cross(v[static_cast<std::size_t>(tris[t + 1])] - v[static_cast<std::size_t>(tris[t])],
+                       v[static_cast<std::size_t>(tris[t + 2])] - v[static_cast<std::size_t>(tris[t])]);
         EXPECT_GT(face.y, 0.f);
     }
     ExpectBounds(*plane, {4.f, 0.f, 2.f});

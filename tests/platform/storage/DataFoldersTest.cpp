@@ -68,7 +68,8 @@ TEST(DataFoldersTest, ApplicationFolderIsTheProjectAssetsUnlessTheVariableSaysOt
     Environment environment;
     environment.Set("BOXFIGHT_ASSETS_DIR", nullptr);
     EXPECT_EQ(DataFolders::ApplicationDataFolder().filename(), "assets");
-    EXPECT_TRUE(std::filesystem::exists(DataFolders::ApplicationDataFolder().parent_path() / "CMakeLists.txt"));
+    EXPECT_TRUE(
+        std::filesystem::exists(DataFolders::ApplicationDataFolder().parent_path() / "CMakeLists.txt"));
     environment.Set("BOXFIGHT_ASSETS_DIR", "/opt/game/assets");
     EXPECT_EQ(DataFolders::ApplicationDataFolder(), std::filesystem::path("/opt/game/assets"));
 }

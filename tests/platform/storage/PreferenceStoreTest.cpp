@@ -60,11 +60,11 @@ TEST_F(PreferenceStoreTest, AnOrderlyShutdownSavesWhatWasSetWithoutAnExplicitSav
 
 TEST_F(PreferenceStoreTest, ADamagedFileIsKeptAsideReportedAndNotOverwritten) {
     const std::string damaged[] = {
-        "{\"a\": 1",                    // not JSON
-        "[1, 2]",                       // not an object
-        "{\"a\": 1.5}",                 // neither text nor integer
-        "{\"a\": 4294967296}",          // beyond 32 bits
-        "{\"a\": \"\xC3\x28\"}",        // not UTF-8
+        "{\"a\": 1",              // not JSON
+        "[1, 2]",                 // not an object
+        "{\"a\": 1.5}",           // neither text nor integer
+        "{\"a\": 4294967296}",    // beyond 32 bits
+        "{\"a\": \"\xC3\x28\"}",  // not UTF-8
     };
     for (const std::string& bytes : damaged) {
         std::filesystem::remove_all(file_.parent_path());

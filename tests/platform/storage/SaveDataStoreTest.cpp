@@ -125,8 +125,8 @@ TEST_F(SaveDataStoreTest, KeepAsideMovesTheDamagedFileAndNeverOverwritesAnEarlie
 }
 
 TEST_F(SaveDataStoreTest, KeysCannotLeaveTheFolderOrShareAFile) {
-    const std::vector<std::string> keys = {"../escape", "a/b", "..", ".", "/etc/passwd", "%2F", "a.b",
-                                           "a%2Eb", "", "名字", "Plain_Key-1"};
+    const std::vector<std::string> keys = {"../escape", "a/b",   "..", ".",    "/etc/passwd", "%2F",
+                                           "a.b",       "a%2Eb", "",   "名字", "Plain_Key-1"};
     std::set<std::filesystem::path> files;
     for (const std::string& key : keys) {
         const std::filesystem::path file = store_.FileFor(key);

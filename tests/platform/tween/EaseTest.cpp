@@ -23,8 +23,8 @@ TEST(Ease, ValuesAtAQuarter) {
     const struct {
         Ease ease;
         float expected;
-    } cases[] = {{Ease::Linear, 0.25f},       {Ease::InQuad, 0.0625f},  {Ease::OutQuad, 0.4375f},
-                 {Ease::InOutQuad, 0.125f},   {Ease::InCubic, 0.015625f}, {Ease::OutCubic, 0.578125f},
+    } cases[] = {{Ease::Linear, 0.25f},      {Ease::InQuad, 0.0625f},    {Ease::OutQuad, 0.4375f},
+                 {Ease::InOutQuad, 0.125f},  {Ease::InCubic, 0.015625f}, {Ease::OutCubic, 0.578125f},
                  {Ease::InOutCubic, 0.0625f}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(EaseValue(c.ease, 0.25f), c.expected);
 }

@@ -17,8 +17,8 @@ TEST(Path, PointsAreSpreadByDistanceNotByCorner) {
     const struct {
         float fraction;
         Vector3 expected;
-    } cases[] = {{0.f, {0, 0, 0}},   {0.05f, {0.5f, 0, 0}}, {0.1f, {1, 0, 0}}, {0.55f, {1, 0, 4.5f}},
-                 {1.f, {1, 0, 9}},   {2.f, {1, 0, 9}},      {-1.f, {0, 0, 0}}};
+    } cases[] = {{0.f, {0, 0, 0}}, {0.05f, {0.5f, 0, 0}}, {0.1f, {1, 0, 0}}, {0.55f, {1, 0, 4.5f}},
+                 {1.f, {1, 0, 9}}, {2.f, {1, 0, 9}},      {-1.f, {0, 0, 0}}};
     for (const auto& c : cases) ExpectNear(path.PointAt(c.fraction), c.expected, 1e-5f);
 }
 

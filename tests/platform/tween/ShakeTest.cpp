@@ -13,7 +13,8 @@ namespace platform {
 namespace {
 
 // Records the local position of every frame of a shake.
-std::vector<Vector3> RecordShake(std::uint32_t seed, const Vector3& strength, const tween::ShakeOptions& options) {
+std::vector<Vector3> RecordShake(std::uint32_t seed, const Vector3& strength,
+                                 const tween::ShakeOptions& options) {
     SceneTestContext ctx({}, seed);
     Transform& t = GameObject::Create("camera").transform();
     t.SetLocalPosition({1, 2, 3});
@@ -40,7 +41,8 @@ TEST(Shake, PositionShakeEndsWhereItBeganAndStaysWithinItsStrength) {
 TEST(Shake, FadingOutShrinksTheSwingsAndTheSameSeedRepeatsTheShake) {
     const std::vector<Vector3> faded = RecordShake(3, Vector3{1}, {.vibrato = 25});
     const auto offset = [](const Vector3& p) { return glm::distance(p, Vector3{1, 2, 3}); };
-    // Swings are unit directions scaled by the strength: the last third of the time swings at most a third as far.
+    // Swings are unit directions scaled by the strength: the last third of the time swings at most a third as
+    // far.
     for (std::size_t i = 12; i < faded.size(); ++i) EXPECT_LE(offset(faded[i]), 1.f / 3.f + 1e-4f);
 
     EXPECT_EQ(RecordShake(3, Vector3{1}, {.vibrato = 25}), faded);
@@ -74,8 +76,8 @@ TEST(Shake, RotationAndScaleShakesEndWhereTheyBegan) {
 TEST(Shake, ALoopedShakeRunsUntilKilledAndStaysWhereItWasStopped) {
     SceneTestContext ctx;
     Transform& t = GameObject::Create("camera").transform();
-    const Tween shake = tween::ShakeRotation(t, 0.1f, Vector3{0.3f}, {.vibrato = 10})
-                            .SetLoops(Tween::kLoopsWithoutEnd);
+    const Tween shake =
+        tween::ShakeRotation(t, 0.1f, Vector3{0.3f}, {.vibrato = 10}).SetLoops(Tween::kLoopsWithoutEnd);
     ctx.StepSeconds(3.02);  // one frame into a loop: off its start
     EXPECT_TRUE(shake.IsActive());
     const Quaternion stoppedAt = t.localRotation();

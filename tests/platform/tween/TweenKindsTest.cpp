@@ -56,49 +56,132 @@ TEST_P(TweenKinds, ValueAtTime) {
 }
 
 std::vector<KindCase> KindCases() {
-    return {
-        KindCase{"MoveWorld", [](Transform& t) { return Linear(tween::Move(t, {4, 10, 0}, 1)); }, 0.5f, WorldPosition,
-                 {2, 10, 0}},
-        KindCase{"MoveDefaultEaseIsOutQuad", [](Transform& t) { return tween::Move(t, {4, 10, 0}, 1); }, 0.5f,
-                 WorldPosition, {3, 10, 0}},
-        KindCase{"MoveEnds", [](Transform& t) { return tween::Move(t, {4, 10, 0}, 1); }, 1.5f, WorldPosition,
-                 {4, 10, 0}},
-        KindCase{"MoveLocal", [](Transform& t) { return Linear(tween::LocalMove(t, {0, 4, 0}, 1)); }, 0.25f,
-                 LocalPosition, {0, 1, 0}},
-        KindCase{"MoveInQuad", [](Transform& t) { return tween::LocalMove(t, {0, 4, 0}, 1).SetEase(Ease::InQuad); },
-                 0.5f, LocalPosition, {0, 1, 0}},
-        KindCase{"JumpPeak", [](Transform& t) { return Linear(tween::Jump(t, {4, 10, 0}, 2, 1, 1)); }, 0.5f,
-                 WorldPosition, {2, 12, 0}},
-        KindCase{"JumpTwiceFirstPeak", [](Transform& t) { return Linear(tween::Jump(t, {4, 10, 0}, 2, 2, 1)); },
-                 0.25f, WorldPosition, {1, 12, 0}},
-        KindCase{"JumpTwiceTouchesDown", [](Transform& t) { return Linear(tween::Jump(t, {4, 10, 0}, 2, 2, 1)); },
-                 0.5f, WorldPosition, {2, 10, 0}},
-        KindCase{"JumpSnapping", [](Transform& t) { return Linear(tween::Jump(t, {4, 10, 0}, 2, 1, 1, true)); },
-                 0.4f, WorldPosition, {2, 12, 0}},  // (1.6, 11.92) rounds to whole metres
-        KindCase{"JumpLocal", [](Transform& t) { return Linear(tween::LocalJump(t, {0, 0, 4}, 1, 1, 1)); }, 0.5f,
-                 LocalPosition, {0, 1, 2}},
-        KindCase{"RotateWorldEuler", [](Transform& t) { return Linear(tween::Rotate(t, Vector3{0, 180, 0}, 1)); },
-                 0.5f, WorldForward, Yaw(135)},
-        KindCase{"RotateWorldQuaternion",
-                 [](Transform& t) { return Linear(tween::Rotate(t, rotation::Euler(0, 0, 0), 1)); }, 0.5f,
-                 WorldForward, Yaw(45)},
-        KindCase{"RotateLocal", [](Transform& t) { return Linear(tween::LocalRotate(t, Vector3{0, 90, 0}, 1)); },
-                 0.5f, LocalForward, Yaw(45)},
-        KindCase{"RotateTakesTheShortestWay",
-                 [](Transform& t) { return Linear(tween::LocalRotate(t, Vector3{0, 340, 0}, 1)); }, 0.5f,
-                 LocalForward, Yaw(-10)},
-        KindCase{"LookAtFacesThePointAtTheEnd", [](Transform& t) { return tween::LookAt(t, {0, 20, 10}, 1); }, 1.5f,
-                 WorldForward, {0, 0.70710678f, 0.70710678f}},
-        KindCase{"LookAtHalfWay", [](Transform& t) { return Linear(tween::LookAt(t, {0, 10, -10}, 1)); }, 0.5f,
-                 WorldForward, Yaw(135)},
-        KindCase{"ScaleUniform", [](Transform& t) { return Linear(tween::Scale(t, 3.f, 1)); }, 0.5f, LocalScale,
-                 {2, 2, 2}},
-        KindCase{"ScaleVector", [](Transform& t) { return Linear(tween::Scale(t, Vector3{1, 0, 5}, 1)); }, 0.25f,
-                 LocalScale, {1, 0.75f, 2}},
-        KindCase{"ZeroDurationJumpsToTheEnd", [](Transform& t) { return tween::LocalMove(t, {7, 0, 0}, 0); },
-                 1.f / 60.f, LocalPosition, {7, 0, 0}},
-        KindCase{"PathWorld", [](Transform& t) { return Linear(tween::Path(t, {{3, 10, 0}, {3, 14, 0}}, 1)); },
-                 0.5f, WorldPosition, {3, 10.5f, 0}}};
+    return {KindCase{"MoveWorld",
+                     [](Transform& t) {
+                         return Linear(tween::Move(t, {4, 10, 0}, 1));
+                     },
+                     0.5f,
+                     WorldPosition,
+                     {2, 10, 0}},
+            KindCase{"MoveDefaultEaseIsOutQuad",
+                     [](Transform& t) {
+                         return tween::Move(t, {4, 10, 0}, 1);
+                     },
+                     0.5f,
+                     WorldPosition,
+                     {3, 10, 0}},
+            KindCase{"MoveEnds",
+                     [](Transform& t) {
+                         return tween::Move(t, {4, 10, 0}, 1);
+                     },
+                     1.5f,
+                     WorldPosition,
+                     {4, 10, 0}},
+            KindCase{"MoveLocal",
+                     [](Transform& t) {
+                         return Linear(tween::LocalMove(t, {0, 4, 0}, 1));
+                     },
+                     0.25f,
+                     LocalPosition,
+                     {0, 1, 0}},
+            KindCase{"MoveInQuad",
+                     [](Transform& t) {
+                         return tween::LocalMove(t, {0, 4, 0}, 1).SetEase(Ease::InQuad);
+                     },
+                     0.5f,
+                     LocalPosition,
+                     {0, 1, 0}},
+            KindCase{"JumpPeak",
+                     [](Transform& t) {
+                         return Linear(tween::Jump(t, {4, 10, 0}, 2, 1, 1));
+                     },
+                     0.5f,
+                     WorldPosition,
+                     {2, 12, 0}},
+            KindCase{"JumpTwiceFirstPeak",
+                     [](Transform& t) {
+                         return Linear(tween::Jump(t, {4, 10, 0}, 2, 2, 1));
+                     },
+                     0.25f,
+                     WorldPosition,
+                     {1, 12, 0}},
+            KindCase{"JumpTwiceTouchesDown",
+                     [](Transform& t) {
+                         return Linear(tween::Jump(t, {4, 10, 0}, 2, 2, 1));
+                     },
+                     0.5f,
+                     WorldPosition,
+                     {2, 10, 0}},
+            KindCase{"JumpSnapping",
+                     [](Transform& t) {
+                         return Linear(tween::Jump(t, {4, 10, 0}, 2, 1, 1, true));
+                     },
+                     0.4f,
+                     WorldPosition,
+                     {2, 12, 0}},  // (1.6, 11.92) rounds to whole metres
+            KindCase{"JumpLocal",
+                     [](Transform& t) {
+                         return Linear(tween::LocalJump(t, {0, 0, 4}, 1, 1, 1));
+                     },
+                     0.5f,
+                     LocalPosition,
+                     {0, 1, 2}},
+            KindCase{"RotateWorldEuler",
+                     [](Transform& t) {
+                         return Linear(tween::Rotate(t, Vector3{0, 180, 0}, 1));
+                     },
+                     0.5f, WorldForward, Yaw(135)},
+            KindCase{"RotateWorldQuaternion",
+                     [](Transform& t) { return Linear(tween::Rotate(t, rotation::Euler(0, 0, 0), 1)); }, 0.5f,
+                     WorldForward, Yaw(45)},
+            KindCase{"RotateLocal",
+                     [](Transform& t) {
+                         return Linear(tween::LocalRotate(t, Vector3{0, 90, 0}, 1));
+                     },
+                     0.5f, LocalForward, Yaw(45)},
+            KindCase{"RotateTakesTheShortestWay",
+                     [](Transform& t) {
+                         return Linear(tween::LocalRotate(t, Vector3{0, 340, 0}, 1));
+                     },
+                     0.5f, LocalForward, Yaw(-10)},
+            KindCase{"LookAtFacesThePointAtTheEnd",
+                     [](Transform& t) {
+                         return tween::LookAt(t, {0, 20, 10}, 1);
+                     },
+                     1.5f,
+                     WorldForward,
+                     {0, 0.70710678f, 0.70710678f}},
+            KindCase{"LookAtHalfWay",
+                     [](Transform& t) {
+                         return Linear(tween::LookAt(t, {0, 10, -10}, 1));
+                     },
+                     0.5f, WorldForward, Yaw(135)},
+            KindCase{"ScaleUniform",
+                     [](Transform& t) { return Linear(tween::Scale(t, 3.f, 1)); },
+                     0.5f,
+                     LocalScale,
+                     {2, 2, 2}},
+            KindCase{"ScaleVector",
+                     [](Transform& t) {
+                         return Linear(tween::Scale(t, Vector3{1, 0, 5}, 1));
+                     },
+                     0.25f,
+                     LocalScale,
+                     {1, 0.75f, 2}},
+            KindCase{"ZeroDurationJumpsToTheEnd",
+                     [](Transform& t) {
+                         return tween::LocalMove(t, {7, 0, 0}, 0);
+                     },
+                     1.f / 60.f,
+                     LocalPosition,
+                     {7, 0, 0}},
+            KindCase{"PathWorld",
+                     [](Transform& t) {
+                         return Linear(tween::Path(t, {{3, 10, 0}, {3, 14, 0}}, 1));
+                     },
+                     0.5f,
+                     WorldPosition,
+                     {3, 10.5f, 0}}};
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TweenKinds, ::testing::ValuesIn(KindCases()),
@@ -131,7 +214,8 @@ TEST(FloatTweens, FloatFadeAndFieldOfViewMoveFromTheirStartValues) {
     float value = 2.f;
     int updates = 0;
 
-    tween::To(object, [&] { return value; }, [&](float v) { value = v; }, 12.f, 1.f)
+    tween::To(
+        object, [&] { return value; }, [&](float v) { value = v; }, 12.f, 1.f)
         .SetEase(Ease::Linear)
         .OnUpdate([&] { ++updates; });
     tween::Fade(group, 1.f, 0.2f).SetEase(Ease::Linear);

@@ -92,9 +92,9 @@ TEST_F(TweenLifecycle, LoopsRestartFromTheStartAndCompleteAfterTheLast) {
 
 TEST_F(TweenLifecycle, LoopsWithoutEndRunUntilKilled) {
     bool completed = false;
-    const Tween spin = tween::LocalMove(t, {1, 0, 0}, 0.1f)
-                           .SetLoops(Tween::kLoopsWithoutEnd)
-                           .OnComplete([&] { completed = true; });
+    const Tween spin = tween::LocalMove(t, {1, 0, 0}, 0.1f).SetLoops(Tween::kLoopsWithoutEnd).OnComplete([&] {
+        completed = true;
+    });
     ctx.StepSeconds(5.0);
     EXPECT_TRUE(spin.IsActive());
     spin.Kill();
@@ -105,9 +105,8 @@ TEST_F(TweenLifecycle, LoopsWithoutEndRunUntilKilled) {
 
 TEST_F(TweenLifecycle, ADestroyedTargetStopsItsTweensSilently) {
     bool called = false;
-    const Tween move = tween::Move(t, {10, 0, 0}, 1).OnUpdate([&] { called = true; }).OnComplete([&] {
-        called = true;
-    });
+    const Tween move =
+        tween::Move(t, {10, 0, 0}, 1).OnUpdate([&] { called = true; }).OnComplete([&] { called = true; });
     Destroy(object);  // outside a frame: at once
     ctx.StepSeconds(2.0);
     EXPECT_FALSE(called);

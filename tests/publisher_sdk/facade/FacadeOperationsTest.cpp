@@ -18,12 +18,13 @@ class FacadeOperationsTest : public testing_support::FacadeTest {};
 
 TEST_F(FacadeOperationsTest, StartUpRegistersTheListenersStartsTheSdkAndReadsTheChannel) {
     sdk.InitSDK([this] { Note("started"); });
-    EXPECT_THAT(standin.Calls(), ElementsAre("setWrapperVersions(\"boxfight\", \"1.0.0\")",
-                                             "setBannerAdCallback(<ZanroAdvertListener>)",
-                                             "setInterstitalAdCallback(<ZanroAdvertListener>)",
-                                             "setRewardAdCallback(<ZanroRewardAdvertListener>)",
-                                             "setSdkCallback(<ZanroCallListener>)", "init(<ZanroInitFocusListener>)",
-                                             "getChannel()", "getChannel()"));
+    EXPECT_THAT(
+        standin.Calls(),
+        ElementsAre("setWrapperVersions(\"boxfight\", \"1.0.0\")",
+                    "setBannerAdCallback(<ZanroAdvertListener>)",
+                    "setInterstitalAdCallback(<ZanroAdvertListener>)",
+                    "setRewardAdCallback(<ZanroRewardAdvertListener>)", "setSdkCallback(<ZanroCallListener>)",
+                    "init(<ZanroInitFocusListener>)", "getChannel()", "getChannel()"));
     Deliver();
     EXPECT_THAT(Notes(), ElementsAre("started on main"));
 }
@@ -43,8 +44,8 @@ TEST_F(FacadeOperationsTest, LevelsCrossAsDecimalTextAndResultsAsIntegers) {
     sdk.LevelStart(-3);
     EXPECT_TRUE(sdk.LevelEnd(3, StageResult::StageSucc));
     EXPECT_TRUE(sdk.LevelEnd("7", StageResult::StageRetry));
-    EXPECT_THAT(standin.Calls(),
-                ElementsAre("levelStart(\"12\")", "levelStart(\"-3\")", "levelEnd(\"3\", 0)", "levelEnd(\"7\", 2)"));
+    EXPECT_THAT(standin.Calls(), ElementsAre("levelStart(\"12\")", "levelStart(\"-3\")", "levelEnd(\"3\", 0)",
+                                             "levelEnd(\"7\", 2)"));
 }
 
 TEST_F(FacadeOperationsTest, AdvertsVibrationAndThePolicyPopup) {
@@ -60,10 +61,11 @@ TEST_F(FacadeOperationsTest, AdvertsVibrationAndThePolicyPopup) {
     EXPECT_FALSE(sdk.IsReadyNativeAd());
     sdk.ShowNative(testing_support::AdvertRect(), nullptr, "Native_Stage_Success");
     sdk.RemoveNative();
-    EXPECT_THAT(standin.Calls(),
-                ElementsAre("showInterstitialAd(\"IV_Fail\", 0)", "shake(40L)", "shake(2L)", "shake(30L)",
-                            "showPrivacyPolicy()", "isNativeReady()",
-                            "showNative(\"Native_Stage_Success\", 100.0f, 1020.0f, 400.0f, 300.0f)", "hideNative()"));
+    EXPECT_THAT(
+        standin.Calls(),
+        ElementsAre("showInterstitialAd(\"IV_Fail\", 0)", "shake(40L)", "shake(2L)", "shake(30L)",
+                    "showPrivacyPolicy()", "isNativeReady()",
+                    "showNative(\"Native_Stage_Success\", 100.0f, 1020.0f, 400.0f, 300.0f)", "hideNative()"));
     Deliver();  // the interstitial's close finds no callback
 }
 
@@ -72,14 +74,16 @@ TEST_F(FacadeOperationsTest, ConfigurationKeysCrossAsNamesWithTheLocalDefault) {
     // Before the start-up there is no local default: the empty text, read as 0.
     EXPECT_EQ(sdk.GetConfigStr(ZRGParamKey::UserGroup), "");
     EXPECT_EQ(sdk.GetConfigInt(ZRGParamKey::UserGroup), 0);
-    EXPECT_THAT(standin.Calls(), ElementsAre("getConfigString(\"UserGroup\", \"\")", "getConfigInt(\"UserGroup\", 0)"));
+    EXPECT_THAT(standin.Calls(),
+                ElementsAre("getConfigString(\"UserGroup\", \"\")", "getConfigInt(\"UserGroup\", 0)"));
     StartSdk();
     standin.Call("setConfigValue", {"UserGroup", "1"});
     EXPECT_EQ(sdk.GetConfigStr(ZRGParamKey::UserGroup), "1");
     EXPECT_EQ(sdk.GetConfigInt(ZRGParamKey::UserGroup), 1);
     EXPECT_FALSE(sdk.GetConfigBool(ZRGParamKey::UserGroup));  // the stand-in reads only true / false
-    EXPECT_THAT(standin.Calls(), ElementsAre("getConfigString(\"UserGroup\", \"0\")", "getConfigInt(\"UserGroup\", 0)",
-                                             "getConfigBool(\"UserGroup\", false)"));
+    EXPECT_THAT(standin.Calls(),
+                ElementsAre("getConfigString(\"UserGroup\", \"0\")", "getConfigInt(\"UserGroup\", 0)",
+                            "getConfigBool(\"UserGroup\", false)"));
     // Each getter writes its default, whatever the log switch says.
     EXPECT_EQ(sink.Count(LogLevel::Info, "ZRGSDK config default for key UserGroup, default is: "), 5);
     EXPECT_EQ(sink.Count(LogLevel::Info, "ZRGSDK config default for key UserGroup, default is: 0"), 3);
@@ -93,7 +97,8 @@ TEST_F(FacadeOperationsTest, EventsAndTheirDebugLines) {
     EXPECT_THAT(standin.Calls(), ElementsAre("onEvent(\"tap\")", "onEvent(\"tap\", \"button\", \"start\")",
                                              "onEvent(\"level\", {})"));
     EXPECT_THAT(sink.Messages(LogLevel::Info),
-                ElementsAre("ZRGSDK LogEvent, event is tap", "ZRGSDK LogEvent, event is tap, key is: button, value is: start",
+                ElementsAre("ZRGSDK LogEvent, event is tap",
+                            "ZRGSDK LogEvent, event is tap, key is: button, value is: start",
                             "ZRGSDK LogEvent, event is level, dictionary entries 0"));
 }
 

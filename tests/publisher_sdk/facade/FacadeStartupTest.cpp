@@ -56,8 +56,9 @@ TEST_F(FacadeStartupTest, TheChannelTextIsReadAsAMemberNameOrNumber) {
         platform::JavaValue text;
         AppChannel channel;
     } cases[] = {
-        {"GooglePlay", AppChannel::GooglePlay}, {"3", AppChannel::GooglePlay},   {"android", AppChannel::AndroidRoot},
-        {"XM006", AppChannel::XM006},           {"googleplay", AppChannel::None}, {"", AppChannel::None},
+        {"GooglePlay", AppChannel::GooglePlay},    {"3", AppChannel::GooglePlay},
+        {"android", AppChannel::AndroidRoot},      {"XM006", AppChannel::XM006},
+        {"googleplay", AppChannel::None},          {"", AppChannel::None},
         {platform::JavaValue(), AppChannel::None},
     };
     for (const auto& c : cases) {

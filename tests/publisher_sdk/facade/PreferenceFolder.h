@@ -17,6 +17,7 @@ private:
     platform::testing_support::TemporaryFolder folder_;
 };
 
-inline ::testing::Environment* const preferenceFolder = ::testing::AddGlobalTestEnvironment(new PreferenceFolder);
+inline ::testing::Environment* const preferenceFolder =
+    ::testing::AddGlobalTestEnvironment(new PreferenceFolder);
 
 }  // namespace zrg::testing_support

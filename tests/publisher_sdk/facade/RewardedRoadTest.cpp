@@ -27,7 +27,8 @@ protected:
 
 TEST_F(RewardedRoadTest, AWatchedVideoGrantsTheRewardOnTheMainThread) {
     ShowBoxVideo();
-    EXPECT_THAT(standin.Calls(), ElementsAre("setShowSdkToastState(true)", "showRewardAd(\"RV_GetBox\", -1)"));
+    EXPECT_THAT(standin.Calls(),
+                ElementsAre("setShowSdkToastState(true)", "showRewardAd(\"RV_GetBox\", -1)"));
     standin.AwaitAnswers();
     EXPECT_THAT(Notes(), IsEmpty());  // the answer waits for the frame
     ctx.Step();
@@ -55,7 +56,8 @@ TEST_F(RewardedRoadTest, AVideoThatCannotShowRunsTheShowFailedCallback) {
 
 TEST_F(RewardedRoadTest, TheToastSwitchIsSetOnEveryRequest) {
     sdk.ShowRewardAd(ZRGRVPositionName::RV_RelifeMonster, nullptr, nullptr, false);
-    EXPECT_THAT(standin.Calls(), ElementsAre("setShowSdkToastState(false)", "showRewardAd(\"RV_RelifeMonster\", -1)"));
+    EXPECT_THAT(standin.Calls(),
+                ElementsAre("setShowSdkToastState(false)", "showRewardAd(\"RV_RelifeMonster\", -1)"));
     Deliver();
 }
 
@@ -65,7 +67,8 @@ TEST_F(RewardedRoadTest, ARewardCallbackMayAskForTheNextVideo) {
         [this](bool) {
             Note("first");
             sdk.ShowRewardAd(
-                ZRGRVPositionName::RV_Get_Revive, [this](bool) { Note("second"); }, [this] { Note("second failed"); }, true);
+                ZRGRVPositionName::RV_Get_Revive, [this](bool) { Note("second"); },
+                [this] { Note("second failed"); }, true);
         },
         nullptr, true);
     Deliver();

@@ -86,7 +86,8 @@ TEST_F(ListenerProxiesTest, FocusReportsReachTheKeptFocusCallback) {
     standin.Call("returnFocus", {false});
     standin.Call("returnFocus", {true});
     Deliver();
-    EXPECT_THAT(Notes(), ElementsAre("no focus on main", "no focus on main", "focus on main", "focus on main"));
+    EXPECT_THAT(Notes(),
+                ElementsAre("no focus on main", "no focus on main", "focus on main", "focus on main"));
 }
 
 TEST_F(ListenerProxiesTest, TheCallbackRegisteredWhenTheFrameRunsIsTheOneThatRuns) {
@@ -187,7 +188,9 @@ TEST_F(ListenerProxiesTest, UserSourceResultsRunOnceOnTheSdkThread) {
     standin.AwaitAnswers();
 
     ZRGSDKCallback::userSourceCallbackWithCampaignNameAction.Store(
-        [this](bool, const std::string& source, const std::string& campaign) { Note(source + "/" + campaign); });
+        [this](bool, const std::string& source, const std::string& campaign) {
+            Note(source + "/" + campaign);
+        });
     native.SetUserSourceCallback(std::make_shared<AndroidZRGUserSourceCalllbackWithCampaignName>());
     standin.Call("reportUserSource", {false, "ads", "spring"});
     standin.AwaitAnswers();
@@ -224,8 +227,8 @@ TEST_F(ListenerProxiesTest, BannerReportsOnlyLog) {
     proxy.onSkip();
     proxy.onClosed();
     EXPECT_THAT(sink.Messages(LogLevel::Info),
-                ElementsAre("onLoaded", "Banner onLoadFail: 3, msg is no fill", "onShow", "Banner onShowFail: 4, msg is hidden",
-                            "onClicked", "onSkip", "onClosed"));
+                ElementsAre("onLoaded", "Banner onLoadFail: 3, msg is no fill", "onShow",
+                            "Banner onShowFail: 4, msg is hidden", "onClicked", "onSkip", "onClosed"));
     EXPECT_EQ(platform::MainThreadDispatcher::Instance().PendingCount(), 0u);
 }
 

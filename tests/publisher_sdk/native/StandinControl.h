@@ -49,7 +49,8 @@ public:
 
     /// Waits until every answer the stand-in scheduled has reached the bridge's listeners.
     void AwaitAnswers() const {
-        ASSERT_TRUE(control_.CallStatic<bool>("awaitIdle", {std::int64_t{5000}})) << "the stand-in did not answer";
+        ASSERT_TRUE(control_.CallStatic<bool>("awaitIdle", {std::int64_t{5000}}))
+            << "the stand-in did not answer";
     }
 
     static void ClearRegistry() {

@@ -66,7 +66,8 @@ TEST(ZRGEnumTextTest, ChannelsParseByNameOrNumber) {
         {"+-3", std::nullopt},
         {"2147483648", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(ZRGEnumText::Parse<AppChannel>(c.text), c.channel) << "'" << c.text << "'";
+    for (const auto& c : cases)
+        EXPECT_EQ(ZRGEnumText::Parse<AppChannel>(c.text), c.channel) << "'" << c.text << "'";
 }
 
 TEST(ZRGEnumTextTest, DecimalTextsAllowSignAndSurroundingSpace) {

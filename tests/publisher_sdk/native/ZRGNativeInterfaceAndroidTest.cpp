@@ -58,13 +58,20 @@ TEST_F(ZRGNativeInterfaceAndroidTest, EachOperationIsOneSdkCall) {
         std::function<void(N&)> operation;
         std::vector<std::string> calls;
     } cases[] = {
-        {[](N& n) { n.SetUserSourceCallback(std::make_shared<AndroidZRGUserSourceCalllbackWithCampaignName>()); },
+        {[](N& n) {
+             n.SetUserSourceCallback(std::make_shared<AndroidZRGUserSourceCalllbackWithCampaignName>());
+         },
          {"setUserSource(<ZanroUserSourceCampaignListener>)"}},
-        {[](N& n) { n.showRewardAd("RV_GetBox", -1, {{"from", "bar"}}); }, {"showRewardAd(\"RV_GetBox\", -1, {\"from\"=\"bar\"})"}},
+        {[](N& n) {
+             n.showRewardAd("RV_GetBox", -1, {{"from", "bar"}});
+         },
+         {"showRewardAd(\"RV_GetBox\", -1, {\"from\"=\"bar\"})"}},
         {[](N& n) { n.showRewardAd("RV_GetBox", -1); }, {"showRewardAd(\"RV_GetBox\", -1)"}},
         {[](N& n) { n.GetConfigString("UserGroup", "0"); }, {"getConfigString(\"UserGroup\", \"0\")"}},
-        {[](N& n) { n.GetConfigString("UserGroup", std::nullopt); }, {"getConfigString(\"UserGroup\", null)"}},
-        {[](N& n) { n.onEvent("e", "k1", "v1", "k2", "v2"); }, {"onEvent(\"e\", \"k1\", \"v1\", \"k2\", \"v2\")"}},
+        {[](N& n) { n.GetConfigString("UserGroup", std::nullopt); },
+         {"getConfigString(\"UserGroup\", null)"}},
+        {[](N& n) { n.onEvent("e", "k1", "v1", "k2", "v2"); },
+         {"onEvent(\"e\", \"k1\", \"v1\", \"k2\", \"v2\")"}},
         {[](N& n) { n.RemoveNativeAd(); }, {"hideNative()"}},
         {[](N& n) { n.OpenUserTermURL(); }, {"openUserTerms()"}},
         {[&](N& n) { n.ShowNativeAd(rect, nullptr, "Native_Stage_Fail"); },
@@ -76,7 +83,10 @@ TEST_F(ZRGNativeInterfaceAndroidTest, EachOperationIsOneSdkCall) {
         {[](N& n) { n.SetLogEnable(false); }, {"setLogEnable(false)"}},
         {[](N& n) { n.showBannerAd(ZRGBannerAlign::BannerCenterTopAlign); }, {"showBannerAd(1)"}},
         {[](N& n) { n.showBannerAd(ZRGBannerAlign::BannerCenterBottomAlign); }, {"showBannerAd(2)"}},
-        {[](N& n) { n.onEvent("e", ZRGTextMap{{"b", "2"}, {"a", "1"}}); }, {"onEvent(\"e\", {\"a\"=\"1\", \"b\"=\"2\"})"}},
+        {[](N& n) {
+             n.onEvent("e", ZRGTextMap{{"b", "2"}, {"a", "1"}});
+         },
+         {"onEvent(\"e\", {\"a\"=\"1\", \"b\"=\"2\"})"}},
         {[](N& n) { n.onEvent("e", ZRGTextMap{}); }, {"onEvent(\"e\", {})"}},
         {[](N& n) { n.isInterstitialAdReady(); }, {"isInterstitialAdReady()"}},
         {[](N& n) { n.SetBannerAdCallback(std::make_shared<AndroidBannerADZRGAdCallback>()); },
@@ -109,8 +119,10 @@ TEST_F(ZRGNativeInterfaceAndroidTest, EachOperationIsOneSdkCall) {
         {[](N& n) { n.toast("hello"); }, {"popupToast(\"hello\")"}},
         {[](N& n) { n.RegistAPNS(); }, {}},
         {[](N& n) { n.shake(1, 1.f); }, {"shake(40L)"}},
-        {[](N& n) { n.showInterstitialAd("IV_Fail", IVADType::IV1); }, {"showInterstitialAd(\"IV_Fail\", 0)"}},
-        {[](N& n) { n.showInterstitialAd("IV_Back", IVADType::iv8); }, {"showInterstitialAd(\"IV_Back\", 7)"}},
+        {[](N& n) { n.showInterstitialAd("IV_Fail", IVADType::IV1); },
+         {"showInterstitialAd(\"IV_Fail\", 0)"}},
+        {[](N& n) { n.showInterstitialAd("IV_Back", IVADType::iv8); },
+         {"showInterstitialAd(\"IV_Back\", 7)"}},
         {[](N& n) { n.showMoreGameIcon(); }, {"showMoreGameIcon()"}},
         {[](N& n) { n.showInterstitialAd(); }, {"showInterstitialAd()"}},
         {[](N& n) { n.SetUserSourceCallback(std::make_shared<AndroidZRGUserSourceCalllback>()); },
@@ -166,11 +178,12 @@ TEST_F(ZRGNativeInterfaceAndroidTest, InitRegistersEveryListenerBeforeStartingTh
     standin.Call("setInitDelayMillis", {std::int64_t{0}});
     native->Init([] {});
     EXPECT_TRUE(ZRGSDKCallback::initCallback.IsSet());
-    EXPECT_THAT(standin.Calls(), ElementsAre("setWrapperVersions(\"boxfight\", \"1.0.0\")",
-                                             "setBannerAdCallback(<ZanroAdvertListener>)",
-                                             "setInterstitalAdCallback(<ZanroAdvertListener>)",
-                                             "setRewardAdCallback(<ZanroRewardAdvertListener>)",
-                                             "setSdkCallback(<ZanroCallListener>)", "init(<ZanroInitFocusListener>)"));
+    EXPECT_THAT(standin.Calls(),
+                ElementsAre("setWrapperVersions(\"boxfight\", \"1.0.0\")",
+                            "setBannerAdCallback(<ZanroAdvertListener>)",
+                            "setInterstitalAdCallback(<ZanroAdvertListener>)",
+                            "setRewardAdCallback(<ZanroRewardAdvertListener>)",
+                            "setSdkCallback(<ZanroCallListener>)", "init(<ZanroInitFocusListener>)"));
     standin.AwaitAnswers();
 }
 
@@ -179,9 +192,11 @@ TEST(ZRGNativeInterfaceAndroidValuesTest, ShakeValue) {
         int type;
         float intensity;
         std::int64_t value;
-    } cases[] = {{1, 1.f, 40}, {0, 0.2f, 2}, {1, 0.5f, 30}, {2, 1.f, 110}, {0, 0.05f, 0}, {0, 1.f, 10},
+    } cases[] = {{1, 1.f, 40},  {0, 0.2f, 2},           {1, 0.5f, 30},
+                 {2, 1.f, 110}, {0, 0.05f, 0},          {0, 1.f, 10},
                  {-1, 3.f, 20}, {0, 1e30f, 2147483647}, {0, -1e30f, -2147483648LL}};
-    for (const auto& c : cases) EXPECT_EQ(Android::ShakeValue(c.type, c.intensity), c.value) << c.type << ", " << c.intensity;
+    for (const auto& c : cases)
+        EXPECT_EQ(Android::ShakeValue(c.type, c.intensity), c.value) << c.type << ", " << c.intensity;
 }
 
 TEST(ZRGNativeInterfaceAndroidValuesTest, FunctionKeysJoinWithOneSeparatorBetween) {
@@ -189,7 +204,8 @@ TEST(ZRGNativeInterfaceAndroidValuesTest, FunctionKeysJoinWithOneSeparatorBetwee
     EXPECT_EQ(Android::JoinFunctionKeys({FunctionType::Function_vorn}), "Function_vorn");
     EXPECT_EQ(Android::JoinFunctionKeys({FunctionType::Function_IP, FunctionType::Function_name}),
               "Function_IP,Function_name");
-    EXPECT_EQ(Android::JoinFunctionKeys({FunctionType::Function_IA, static_cast<FunctionType>(9)}), "Function_IA,9");
+    EXPECT_EQ(Android::JoinFunctionKeys({FunctionType::Function_IA, static_cast<FunctionType>(9)}),
+              "Function_IA,9");
 }
 
 TEST(ZRGNativeInterfaceAndroidValuesTest, NativeAreaIsMeasuredFromTheTopLeftOfTheScreen) {

@@ -35,6 +35,4 @@ extern "C" const char* __lsan_default_suppressions() {
 
 // The JVM synchronises its threads with code the thread sanitizer cannot see (safepoints,
 // lock-free queues); reports inside it are not about our code.
-extern "C" const char* __tsan_default_suppressions() {
-    return "race:libjvm.so\n";
-}
+extern "C" const char* __tsan_default_suppressions() { return "race:libjvm.so\n"; }

@@ -41,8 +41,10 @@ TEST_F(FacadeWithoutSdkTest, StartUpLogsOneErrorRunsTheCallbackAndTriesAgainNext
 TEST_F(FacadeWithoutSdkTest, TheGamesRequestsAreAnsweredWithoutTheSdk) {
     bool answered = false;
     sdk.SetGameFocusListener([&](bool) { answered = true; });
-    sdk.ShowRewardAd(ZRGRVPositionName::RV_GetBox, [&](bool) { answered = true; }, [&] { answered = true; }, true);
-    sdk.ShowInterstitialAd(ZRGIVAdPositionName::IV_Success, [&] { answered = true; }, IVADType::IV1);
+    sdk.ShowRewardAd(
+        ZRGRVPositionName::RV_GetBox, [&](bool) { answered = true; }, [&] { answered = true; }, true);
+    sdk.ShowInterstitialAd(
+        ZRGIVAdPositionName::IV_Success, [&] { answered = true; }, IVADType::IV1);
     sdk.LevelStart(1);
     EXPECT_TRUE(sdk.LevelEnd(1, StageResult::StageSucc));
     sdk.Shake(1, 1.f);
