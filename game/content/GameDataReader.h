@@ -7,20 +7,28 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/Error.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector.h"
 
 namespace game {
 
-/// What GameDataReader throws: a text that names the file and the field.
+/// What GameDataReader throws, up to the loader that answers it: the Error, whose field is the
+/// path in the file and whose text names the file and the field.
 class GameDataError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit GameDataError(platform::Error error)
+        : std::runtime_error(error.message), error_(std::move(error)) {}
+
+    const platform::Error& error() const { return error_; }
+
+private:
+    platform::Error error_;
 };
 
 /// Reads the fields of one object of the game-data file, each by name, knowing where in the
-/// file it is, so that a missing field or one of the wrong kind is reported as
-/// `file: field "allMonster[2].lifeNum" ...`.
+/// file it is, so that a missing field (Missing) or one of the wrong kind (WrongType) is reported
+/// as `file: field "allMonster[2].lifeNum" ...`.
 class GameDataReader {
 public:
     /// `node` must outlive the reader.
@@ -41,9 +49,11 @@ public:
     std::vector<std::string> Texts(const char* name) const;
 
     /// Throws a GameDataError about the field `name` of this object.
-    [[noreturn]] void Fail(const char* name, const std::string& problem) const;
+    [[noreturn]] void Fail(const char* name, platform::Error::Kind kind, const std::string& problem) const;
 
 private:
+    [[noreturn]] void FailAt(const std::string& path, platform::Error::Kind kind,
+                             const std::string& problem) const;
     const nlohmann::json& Field(const char* name) const;
     std::string PathOf(const char* name) const;
     std::vector<float> Numbers(const char* name, std::size_t count) const;

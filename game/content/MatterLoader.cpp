@@ -21,12 +21,14 @@
 namespace game {
 namespace {
 
+using ErrorKind = platform::Error::Kind;
+using platform::Error;
 using platform::GameObject;
 
 Matter::Clip Sound(const GameDataReader& sounds, const char* name) {
     const std::string key = sounds.Text(name);
     Matter::Clip clip = ClipLibrary::Make(key);
-    if (!clip) sounds.Fail(name, "names no sound: \"" + key + "\"");
+    if (!clip) sounds.Fail(name, ErrorKind::OutOfRange, "names no sound: \"" + key + "\"");
     return clip;
 }
 
@@ -45,10 +47,10 @@ void ReadSounds(const GameDataReader& data, Matter& matter) {
     matter.loseAudio = Sound(sounds, "loseAudio");
     for (const std::string& key : sounds.Texts("FightAudio")) {
         Matter::Clip clip = ClipLibrary::Make(key);
-        if (!clip) sounds.Fail("FightAudio", "names no sound: \"" + key + "\"");
+        if (!clip) sounds.Fail("FightAudio", ErrorKind::OutOfRange, "names no sound: \"" + key + "\"");
         matter.FightAudio.push_back(std::move(clip));
     }
-    if (matter.FightAudio.empty()) sounds.Fail("FightAudio", "is empty");
+    if (matter.FightAudio.empty()) sounds.Fail("FightAudio", ErrorKind::OutOfRange, "is empty");
 }
 
 std::unique_ptr<GameObject> BuildTemplate(std::string_view key) {
@@ -65,7 +67,7 @@ std::unique_ptr<GameObject> BuildTemplate(std::string_view key) {
 const GameObject& Template(const GameDataReader& templates, const char* name, Matter& matter) {
     const std::string key = templates.Text(name);
     std::unique_ptr<GameObject> root = BuildTemplate(key);
-    if (!root) templates.Fail(name, "names no template: \"" + key + "\"");
+    if (!root) templates.Fail(name, ErrorKind::OutOfRange, "names no template: \"" + key + "\"");
     matter.templates.push_back(std::move(root));
     return *matter.templates.back();
 }
@@ -73,7 +75,8 @@ const GameObject& Template(const GameDataReader& templates, const char* name, Ma
 template <class T>
 const T* Carrying(const GameDataReader& templates, const char* name, const char* type, Matter& matter) {
     const T* component = Template(templates, name, matter).GetComponent<T>();
-    if (!component) templates.Fail(name, std::string("names a template without a ") + type);
+    if (!component)
+        templates.Fail(name, ErrorKind::WrongType, std::string("names a template without a ") + type);
     return component;
 }
 
@@ -91,7 +94,7 @@ MonsterKind Kind(const GameDataReader& row) {
     const std::string kind = row.Text("kind");
     if (kind == "Pocket") return MonsterKind::Pocket;
     if (kind == "Enemy") return MonsterKind::Enemy;
-    row.Fail("kind", "is neither \"Pocket\" nor \"Enemy\"");
+    row.Fail("kind", ErrorKind::OutOfRange, "is neither \"Pocket\" nor \"Enemy\"");
 }
 
 std::vector<MonsterConfig> ReadMonsters(const GameDataReader& data, const char* table, Matter& matter) {
@@ -101,14 +104,14 @@ std::vector<MonsterConfig> ReadMonsters(const GameDataReader& data, const char* 
         config.ID = row.Text("ID");
         config.color = row.Color("color");
         config.lifeNum = row.Int("lifeNum");
-        if (config.lifeNum <= 0) row.Fail("lifeNum", "is not above 0");
+        if (config.lifeNum <= 0) row.Fail("lifeNum", ErrorKind::OutOfRange, "is not above 0");
         config.power = row.Int("power");
-        if (config.power < 0) row.Fail("power", "is below 0");
+        if (config.power < 0) row.Fail("power", ErrorKind::OutOfRange, "is below 0");
         config.atkCD = row.Float("atkCD");
-        if (config.atkCD < 0.f) row.Fail("atkCD", "is below 0");
+        if (config.atkCD < 0.f) row.Fail("atkCD", ErrorKind::OutOfRange, "is below 0");
         config.kind = Kind(row);
         const float size = row.Float("size");
-        if (size <= 0.f) row.Fail("size", "is not above 0");
+        if (size <= 0.f) row.Fail("size", ErrorKind::OutOfRange, "is not above 0");
         config.headIma = PortraitPainter::Paint(config.color, config.ID);
         matter.templates.push_back(MonsterBuilder::Build(config.ID, config.color, size));
         config.monster = matter.templates.back()->GetComponent<Monster>();
@@ -119,7 +122,7 @@ std::vector<MonsterConfig> ReadMonsters(const GameDataReader& data, const char* 
 
 float PositiveFloat(const GameDataReader& reader, const char* name) {
     const float value = reader.Float(name);
-    if (value <= 0.f) reader.Fail(name, "is not above 0");
+    if (value <= 0.f) reader.Fail(name, ErrorKind::OutOfRange, "is not above 0");
     return value;
 }
 
@@ -135,23 +138,25 @@ MapLayout ReadLayout(const GameDataReader& row, const Matter& matter) {
     const GameDataReader ground = row.Object("ground");
     layout.groundCenter = ground.Vec2("center");
     layout.groundSize = ground.Vec2("size");
-    if (layout.groundSize.x <= 0.f || layout.groundSize.y <= 0.f) ground.Fail("size", "is not above 0");
+    if (layout.groundSize.x <= 0.f || layout.groundSize.y <= 0.f)
+        ground.Fail("size", ErrorKind::OutOfRange, "is not above 0");
     layout.groundColor = ground.Color("color");
     for (const GameDataReader& wall : row.List("walls")) {
         const platform::Vector2 size = wall.Vec2("size");
-        if (size.x <= 0.f || size.y <= 0.f) wall.Fail("size", "is not above 0");
+        if (size.x <= 0.f || size.y <= 0.f) wall.Fail("size", ErrorKind::OutOfRange, "is not above 0");
         layout.walls.push_back({wall.Vec2("center"), size, PositiveFloat(wall, "height")});
     }
     for (const GameDataReader& part : row.List("parts")) {
         MapLayout::Part config{part.Vec2("player"), part.Float("playerYaw"), {}};
         for (const GameDataReader& spawn : part.List("spawns")) {
             const std::string id = spawn.Text("monsterID");
-            if (!HasMonster(matter, id)) spawn.Fail("monsterID", "names no monster: \"" + id + "\"");
+            if (!HasMonster(matter, id))
+                spawn.Fail("monsterID", ErrorKind::OutOfRange, "names no monster: \"" + id + "\"");
             config.spawns.push_back({id, spawn.Vec2("pos"), spawn.Float("yaw")});
         }
         layout.parts.push_back(std::move(config));
     }
-    if (layout.parts.empty()) row.Fail("parts", "is empty");
+    if (layout.parts.empty()) row.Fail("parts", ErrorKind::OutOfRange, "is empty");
     return layout;
 }
 
@@ -163,10 +168,11 @@ void ReadMaps(const GameDataReader& data, Matter& matter) {
     }
     for (const GameDataReader& row : data.List("allLevel")) {
         const std::string id = row.Text("LevelId");
-        if (!matter.GetMapData(id)) row.Fail("LevelId", "names no map: \"" + id + "\"");
+        if (!matter.GetMapData(id))
+            row.Fail("LevelId", ErrorKind::OutOfRange, "names no map: \"" + id + "\"");
         matter.allLevel.push_back({id});
     }
-    if (matter.allLevel.empty()) data.Fail("allLevel", "is empty");
+    if (matter.allLevel.empty()) data.Fail("allLevel", ErrorKind::OutOfRange, "is empty");
 }
 
 void ReadUnlocks(const GameDataReader& data, Matter& matter) {
@@ -176,33 +182,27 @@ void ReadUnlocks(const GameDataReader& data, Matter& matter) {
 
 }  // namespace
 
-std::unique_ptr<Matter> MatterLoader::Load(const std::filesystem::path& file, std::string& error) {
-    const platform::FileAccess::ReadResult read = platform::FileAccess::ReadText(file);
-    if (!read.text) {
-        error = read.error;
-        return nullptr;
-    }
-    return Parse(*read.text, file.string(), error);
+platform::Result<std::unique_ptr<Matter>> MatterLoader::Load(const std::filesystem::path& file) {
+    const platform::Result<std::string> read = platform::FileAccess::ReadText(file);
+    if (!read) return read.error();
+    return Parse(*read, file.string());
 }
 
-std::unique_ptr<Matter> MatterLoader::Parse(std::string_view text, const std::string& file,
-                                            std::string& error) {
+platform::Result<std::unique_ptr<Matter>> MatterLoader::Parse(std::string_view text,
+                                                              const std::string& file) {
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& problem) {
-        error = file + ": not valid JSON (" + problem.what() + ")";
-        return nullptr;
+    } catch (const nlohmann::json::exception& problem) {
+        // Not only syntax: a number beyond double's range is refused by the parser as well.
+        return Error(ErrorKind::Malformed, file + ": not valid JSON (" + problem.what() + ")", file);
     }
-    if (!json.is_object()) {
-        error = file + ": not a JSON object";
-        return nullptr;
-    }
+    if (!json.is_object()) return Error(ErrorKind::WrongType, file + ": not a JSON object", file);
     auto matter = std::make_unique<Matter>();
     try {
         const GameDataReader data(json, file);
         if (json.contains("allBox")) matter->allBox = data.Int("allBox");
-        if (matter->allBox < 1) data.Fail("allBox", "is below 1");
+        if (matter->allBox < 1) data.Fail("allBox", ErrorKind::OutOfRange, "is below 1");
         ReadSounds(data, *matter);
         ReadTemplates(data, *matter);
         matter->allMonster = ReadMonsters(data, "allMonster", *matter);
@@ -210,8 +210,7 @@ std::unique_ptr<Matter> MatterLoader::Parse(std::string_view text, const std::st
         ReadMaps(data, *matter);
         ReadUnlocks(data, *matter);
     } catch (const GameDataError& problem) {
-        error = problem.what();
-        return nullptr;
+        return problem.error();
     }
     return matter;
 }

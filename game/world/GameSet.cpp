@@ -27,6 +27,12 @@ platform::SaveDataStore Store() {
     return platform::SaveDataStore(platform::DataFolders::PersistentDataFolder());
 }
 
+platform::Result<UserData> StoredRecord(const platform::SaveDataStore& store) {
+    const platform::Result<nlohmann::json> stored = store.Load(texts::saveKey, UserData::kTypeName);
+    if (!stored) return stored.error();
+    return UserData::FromJson(*stored, store.FileFor(texts::saveKey).string());
+}
+
 }  // namespace
 
 GameSet::GameSet() : userData(std::make_unique<UserData>()) {}
@@ -60,16 +66,20 @@ bool GameSet::LoadAssets() {
         configError = "game data " + file.string() + ": no loader is set";
         return false;
     }
-    matter = matterLoader(file, configError);
-    if (!matter) return false;
-    platform::LocalizationLoad terms =
+    platform::Result<std::unique_ptr<Matter>> loaded = matterLoader(file);
+    if (!loaded) {
+        configError = loaded.error().message;
+        return false;
+    }
+    matter = std::move(loaded).value();
+    platform::Result<platform::Localization> terms =
         platform::Localization::LoadFile(platform::Localization::DefaultFile());
-    if (!terms.terms) {
-        configError = terms.error;
+    if (!terms) {
+        configError = terms.error().message;
         return false;
     }
     const platform::Language language = localization.CurrentLanguage();
-    localization = std::move(*terms.terms);
+    localization = std::move(terms).value();
     localization.SetCurrentLanguage(language);
     return true;
 }
@@ -82,23 +92,21 @@ bool GameSet::LoadUserData() {
         return true;
     }
     platform::Log::Info(texts::savedRecordFoundLog, kLogContext);
-    const platform::SaveDataStore::LoadResult stored = store.Load(texts::saveKey, UserData::kTypeName);
-    std::string why = stored.message;
-    if (stored.value) {
-        if (std::optional<UserData> record = UserData::FromJson(*stored.value, why)) {
-            userData = std::make_unique<UserData>(std::move(*record));
-            return true;
-        }
-        why = "saved record " + store.FileFor(texts::saveKey).string() + ": " + why;
+    platform::Result<UserData> record = StoredRecord(store);
+    if (record) {
+        userData = std::make_unique<UserData>(std::move(record).value());
+        return true;
     }
     // A record the game cannot read would stop every later start; its bytes are kept under a
     // name that says so and the game goes on with a new record.
-    const platform::DamagedFile::Result aside = store.KeepAside(texts::saveKey);
-    if (!aside.keptAs) {
-        configError = why + "; it could not be kept aside (" + aside.error + "), so nothing is written";
+    const std::string& why = record.error().message;
+    const platform::Result<std::filesystem::path> aside = store.KeepAside(texts::saveKey);
+    if (!aside) {
+        configError =
+            why + "; it could not be kept aside (" + aside.error().message + "), so nothing is written";
         return false;
     }
-    platform::Log::Error(why + "; kept aside as " + aside.keptAs->string() + ", starting with a new record",
+    platform::Log::Error(why + "; kept aside as " + aside->string() + ", starting with a new record",
                          kLogContext);
     userData = std::make_unique<UserData>();
     return true;
@@ -115,8 +123,10 @@ void GameSet::CheckUserData() {
 
 void GameSet::SaveUserData() {
     const platform::SaveDataStore store = Store();
-    if (const auto failure = store.Save(texts::saveKey, UserData::kTypeName, userData->ToJson()))
-        platform::Log::Error(*failure, kLogContext);
+    if (const platform::Result<void> saved =
+            store.Save(texts::saveKey, UserData::kTypeName, userData->ToJson());
+        !saved)
+        platform::Log::Error(saved.error().message, kLogContext);
 }
 
 void GameSet::PlayVideoAD(zrg::ZRGRVPositionName key, Action call) {

@@ -13,6 +13,7 @@
 #include "game/world/Lan.h"
 #include "game/world/Matter.h"
 #include "game/world/UserData.h"
+#include "platform/base/Result.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
 #include "platform/localization/Localization.h"
@@ -29,10 +30,9 @@ class GameManager;
 /// thread only.
 class GameSet {
 public:
-    /// Reads the game-data asset from a file; on failure answers nullptr and sets `error` to a
-    /// text that names the file and the field.
+    /// Reads the game-data asset from a file; the error names the file and the field.
     using MatterLoader =
-        std::function<std::unique_ptr<Matter>(const std::filesystem::path& file, std::string& error)>;
+        std::function<platform::Result<std::unique_ptr<Matter>>(const std::filesystem::path& file)>;
 
     static GameSet& instance();
     /// Forgets the process's game state (a fresh hub on the next read), for tests.

@@ -1,43 +1,70 @@
 #include "game/world/UserData.h"
 
+#include <optional>
+#include <type_traits>
+
 namespace game {
 namespace {
 
 using nlohmann::json;
+using platform::Error;
 
-/// Reads `object[name]` into `out` when it holds a value of T's kind; else names the field.
 template <class T>
-bool ReadField(const json& object, const char* name, const std::string& where, T& out, std::string& error) {
-    const auto it = object.find(name);
-    bool fits = false;
-    if (it != object.end()) {
-        if constexpr (std::is_same_v<T, bool>)
-            fits = it->is_boolean();
-        else if constexpr (std::is_same_v<T, std::string>)
-            fits = it->is_string();
-        else
-            fits = it->is_number_integer() && *it >= json(INT32_MIN) && *it <= json(INT32_MAX);
-    }
-    if (!fits) {
-        error = "field \"" + where + name + "\" is missing or not a " +
-                (std::is_same_v<T, bool>          ? "bool"
-                 : std::is_same_v<T, std::string> ? "text"
-                                                  : "32-bit integer");
-        return false;
-    }
-    out = it->get<T>();
-    return true;
+bool Fits(const json& value) {
+    if constexpr (std::is_same_v<T, bool>)
+        return value.is_boolean();
+    else if constexpr (std::is_same_v<T, std::string>)
+        return value.is_string();
+    else
+        return value.is_number_integer() && value >= json(INT32_MIN) && value <= json(INT32_MAX);
 }
 
-bool ReadObject(const json& object, const char* name, const json*& out, std::string& error) {
-    const auto it = object.find(name);
-    if (it == object.end() || !it->is_object()) {
-        error = std::string("field \"") + name + "\" is missing or not an object";
-        return false;
+template <class T>
+constexpr const char* kKindName = std::is_same_v<T, bool>          ? "bool"
+                                  : std::is_same_v<T, std::string> ? "text"
+                                                                   : "32-bit integer";
+
+/// Reads the fields of one stored record in turn. The first field that is missing or does not
+/// fit becomes the failure, naming the file and the field; later reads change nothing.
+class FieldReader {
+public:
+    explicit FieldReader(const std::string& source) : source_(source) {}
+
+    /// `object[name]` into `out` when it holds a value of T's kind; `path` leads to `object`.
+    template <class T>
+    void Read(const json& object, const std::string& path, const char* name, T& out) {
+        const auto it = object.find(name);
+        if (it != object.end() && Fits<T>(*it)) {
+            out = it->get<T>();
+            return;
+        }
+        Fail(it == object.end() ? Error::Kind::Missing : Error::Kind::WrongType, path + name,
+             std::string("is missing or not a ") + kKindName<T>);
     }
-    out = &*it;
-    return true;
-}
+
+    /// `record[name]` when it is of `type`; else an empty one of that type.
+    const json& Part(const json& record, const char* name, json::value_t type) {
+        static const json kNoObject = json::object();
+        static const json kNoList = json::array();
+        const auto it = record.find(name);
+        if (it != record.end() && it->type() == type) return *it;
+        Fail(it == record.end() ? Error::Kind::Missing : Error::Kind::WrongType, name,
+             type == json::value_t::object ? "is missing or not an object" : "is missing or not a list");
+        return type == json::value_t::object ? kNoObject : kNoList;
+    }
+
+    void Fail(Error::Kind kind, const std::string& field, const std::string& problem) {
+        if (!failure_)
+            failure_.emplace(kind, "saved record " + source_ + ": field \"" + field + "\" " + problem,
+                             source_, field);
+    }
+
+    const std::optional<Error>& failure() const { return failure_; }
+
+private:
+    const std::string& source_;
+    std::optional<Error> failure_;
+};
 
 }  // namespace
 
@@ -57,47 +84,34 @@ json UserData::ToJson() const {
     };
 }
 
-std::optional<UserData> UserData::FromJson(const json& record, std::string& error) {
-    if (!record.is_object()) {
-        error = "the record is not an object";
-        return std::nullopt;
-    }
+platform::Result<UserData> UserData::FromJson(const json& record, const std::string& source) {
+    if (!record.is_object())
+        return Error(Error::Kind::WrongType, "saved record " + source + ": the record is not an object",
+                     source);
+    FieldReader fields(source);
     UserData data;
-    const json* set = nullptr;
-    const bool whole = ReadObject(record, "setData", set, error) &&
-                       ReadField(*set, "soundOn", "setData.", data.setData.soundOn, error) &&
-                       ReadField(*set, "vibrationOn", "setData.", data.setData.vibrationOn, error) &&
-                       ReadField(record, "levelIndex", "", data.levelIndex, error) &&
-                       ReadField(record, "interstitialCount", "", data.interstitialCount, error) &&
-                       ReadField(record, "spareFlag1", "", data.spareFlag1, error) &&
-                       ReadField(record, "spareFlag2", "", data.spareFlag2, error) &&
-                       ReadField(record, "extraSlotCount", "", data.extraSlotCount, error) &&
-                       ReadField(record, "useMainMonsterList", "", data.useMainMonsterList, error);
-    if (!whole) return std::nullopt;
+    const json& set = fields.Part(record, "setData", json::value_t::object);
+    fields.Read(set, "setData.", "soundOn", data.setData.soundOn);
+    fields.Read(set, "setData.", "vibrationOn", data.setData.vibrationOn);
+    fields.Read(record, "", "levelIndex", data.levelIndex);
+    fields.Read(record, "", "interstitialCount", data.interstitialCount);
+    fields.Read(record, "", "spareFlag1", data.spareFlag1);
+    fields.Read(record, "", "spareFlag2", data.spareFlag2);
+    fields.Read(record, "", "extraSlotCount", data.extraSlotCount);
+    fields.Read(record, "", "useMainMonsterList", data.useMainMonsterList);
     for (const auto& [name, value] :
          {std::pair{"levelIndex", data.levelIndex}, std::pair{"extraSlotCount", data.extraSlotCount}})
-        if (value < 0) {
-            error = std::string("field \"") + name + "\" is below 0";
-            return std::nullopt;
-        }
-    const auto slots = record.find("boxSlots");
-    if (slots == record.end() || !slots->is_array()) {
-        error = "field \"boxSlots\" is missing or not a list";
-        return std::nullopt;
-    }
-    for (std::size_t i = 0; i < slots->size(); ++i) {
-        const json& item = (*slots)[i];
-        const std::string where = "boxSlots[" + std::to_string(i) + "].";
+        if (value < 0) fields.Fail(Error::Kind::OutOfRange, name, "is below 0");
+    const json& slots = fields.Part(record, "boxSlots", json::value_t::array);
+    for (std::size_t i = 0; i < slots.size() && !fields.failure(); ++i) {
+        const std::string at = "boxSlots[" + std::to_string(i) + "]";
+        if (!slots[i].is_object()) fields.Fail(Error::Kind::WrongType, at, "is not an object");
         UserMonsterConfig slot;
-        if (!item.is_object()) {
-            error = "field \"boxSlots[" + std::to_string(i) + "]\" is not an object";
-            return std::nullopt;
-        }
-        if (!ReadField(item, "boxMonsterId", where, slot.boxMonsterId, error) ||
-            !ReadField(item, "isExtraSlot", where, slot.isExtraSlot, error))
-            return std::nullopt;
+        fields.Read(slots[i], at + ".", "boxMonsterId", slot.boxMonsterId);
+        fields.Read(slots[i], at + ".", "isExtraSlot", slot.isExtraSlot);
         data.boxSlots.push_back(std::move(slot));
     }
+    if (fields.failure()) return *fields.failure();
     return data;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 
 #include "game/world/SetData.h"
 #include "game/world/UserMonsterConfig.h"
+#include "platform/base/Result.h"
 
 namespace game {
 
@@ -36,9 +36,10 @@ struct UserData {
 
     /// The stored form: one member per field, under the field's name.
     nlohmann::json ToJson() const;
-    /// The record read back from its stored form; none, with `error` naming the field that is
-    /// missing, of the wrong kind or out of its limits, when `json` is not a whole record.
-    static std::optional<UserData> FromJson(const nlohmann::json& json, std::string& error);
+    /// The record read back from its stored form, which `source` (the record's file) names in
+    /// errors. When `json` is not a whole record the error names the field (`field`
+    /// "boxSlots[1].boxMonsterId") that is Missing, of the WrongType, or OutOfRange of its limits.
+    static platform::Result<UserData> FromJson(const nlohmann::json& json, const std::string& source);
 };
 
 }  // namespace game

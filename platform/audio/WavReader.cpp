@@ -1,5 +1,6 @@
 #include "platform/audio/WavReader.h"
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -49,19 +50,24 @@ float Decode(const std::uint8_t* p, const Format& f) {
 
 }  // namespace
 
-WavReader::Result WavReader::Read(const std::string& path) {
+Result<std::shared_ptr<AudioClip>> WavReader::Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {nullptr, path + ": cannot be opened"};
+    if (!in)
+        return Error(errno == ENOENT ? Error::Kind::Missing : Error::Kind::Unreadable,
+                     path + ": cannot be opened", path);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                           std::istreambuf_iterator<char>());
     return Parse(bytes, std::filesystem::path(path).stem().string(), path);
 }
 
-WavReader::Result WavReader::Parse(std::span<const std::uint8_t> b, const std::string& name,
-                                   const std::string& source) {
-    const auto fail = [&](const std::string& what) { return Result{nullptr, source + ": " + what}; };
+Result<std::shared_ptr<AudioClip>> WavReader::Parse(std::span<const std::uint8_t> b, const std::string& name,
+                                                    const std::string& source) {
+    const auto fail = [&source](Error::Kind kind, const std::string& field, const std::string& what) {
+        return Error(kind, source + ": " + field + ": " + what, source, field);
+    };
+    constexpr Error::Kind kMalformed = Error::Kind::Malformed;
     if (b.size() < 12 || !Tag(b, 0, "RIFF") || !Tag(b, 8, "WAVE"))
-        return fail("header: not a RIFF WAVE file");
+        return fail(kMalformed, "header", "not a RIFF WAVE file");
 
     Format f;
     bool haveFormat = false;
@@ -70,10 +76,10 @@ WavReader::Result WavReader::Parse(std::span<const std::uint8_t> b, const std::s
     for (std::size_t at = 12; at + 8 <= b.size();) {
         const std::uint32_t size = U32(b, at + 4);
         if (size > b.size() - at - 8)
-            return fail("chunk at byte " + std::to_string(at) + ": size runs past the end");
+            return fail(kMalformed, "chunk at byte " + std::to_string(at), "size runs past the end");
         const std::size_t body = at + 8;
         if (Tag(b, at, "fmt ")) {
-            if (size < 16) return fail("fmt: chunk too short");
+            if (size < 16) return fail(kMalformed, "fmt", "chunk too short");
             f = {U16(b, body), U16(b, body + 2), U32(b, body + 4), U16(b, body + 14)};
             haveFormat = true;
         } else if (Tag(b, at, "data")) {
@@ -82,17 +88,18 @@ WavReader::Result WavReader::Parse(std::span<const std::uint8_t> b, const std::s
         }
         at = body + size + (size & 1u);  // chunks are padded to an even size
     }
-    if (!haveFormat) return fail("fmt: chunk missing");
-    if (!haveData) return fail("data: chunk missing");
+    if (!haveFormat) return fail(kMalformed, "fmt", "chunk missing");
+    if (!haveData) return fail(kMalformed, "data", "chunk missing");
     const bool pcm = f.encoding == 1 && (f.bits == 8 || f.bits == 16 || f.bits == 24);
     const bool floating = f.encoding == 3 && f.bits == 32;
     if (!pcm && !floating)
-        return fail("fmt.encoding: " + std::to_string(f.encoding) + " with " + std::to_string(f.bits) +
-                    " bits is not supported");
+        return fail(
+            Error::Kind::WrongType, "fmt.encoding",
+            std::to_string(f.encoding) + " with " + std::to_string(f.bits) + " bits is not supported");
     if (f.channels != 1 && f.channels != 2)
-        return fail("fmt.channels: " + std::to_string(f.channels) + " is not 1 or 2");
+        return fail(Error::Kind::WrongType, "fmt.channels", std::to_string(f.channels) + " is not 1 or 2");
     if (f.rate == 0 || f.rate > 384000)
-        return fail("fmt.sampleRate: " + std::to_string(f.rate) + " is out of range");
+        return fail(Error::Kind::OutOfRange, "fmt.sampleRate", std::to_string(f.rate) + " is out of range");
 
     const std::size_t bytesPerSample = f.bits / 8u;
     const std::size_t frameBytes = bytesPerSample * f.channels;
@@ -103,7 +110,7 @@ WavReader::Result WavReader::Parse(std::span<const std::uint8_t> b, const std::s
             sum += Decode(&data[i * frameBytes + c * bytesPerSample], f);
         samples[i] = sum / static_cast<float>(f.channels);
     }
-    return {std::make_shared<AudioClip>(name, std::move(samples), static_cast<int>(f.rate)), {}};
+    return std::make_shared<AudioClip>(name, std::move(samples), static_cast<int>(f.rate));
 }
 
 }  // namespace platform

@@ -49,14 +49,14 @@ std::string FromMachineId(const std::string& machineId) {
 }
 
 std::string StoredOrNew(const std::filesystem::path& file) {
-    const FileAccess::ReadResult read = FileAccess::ReadText(file);
-    if (read.text && IsIdentifier(Trimmed(*read.text))) {
-        return Trimmed(*read.text);
+    const Result<std::string> read = FileAccess::ReadText(file);
+    if (read && IsIdentifier(Trimmed(*read))) {
+        return Trimmed(*read);
     }
-    if (read.failure != FileAccess::Failure::Missing || read.text) {
-        const DamagedFile::Result kept = DamagedFile::KeepAside(file);
+    if (read || read.error().kind != Error::Kind::Missing) {
+        const Result<std::filesystem::path> kept = DamagedFile::KeepAside(file);
         Log::Warning("device identifier file " + file.string() + " holds no identifier; " +
-                         (kept.keptAs ? "kept aside as " + kept.keptAs->string() : kept.error) +
+                         (kept ? "kept aside as " + kept->string() : kept.error().message) +
                          "; making a new identifier",
                      kLogContext);
     }
@@ -65,8 +65,9 @@ std::string StoredOrNew(const std::filesystem::path& file) {
         Log::Error("no random bytes for a device identifier", kLogContext);
     }
     const std::string identifier = Hex(random.data(), random.size());
-    if (const auto error = AtomicFile::Write(file, identifier + "\n")) {
-        Log::Error(*error + "; the device identifier will change on the next run", kLogContext);
+    if (const Result<void> written = AtomicFile::Write(file, identifier + "\n"); !written) {
+        Log::Error(written.error().message + "; the device identifier will change on the next run",
+                   kLogContext);
     }
     return identifier;
 }
@@ -77,9 +78,9 @@ std::string DeviceIdentifier::Get() { return Get("/etc/machine-id", DataFolders:
 
 std::string DeviceIdentifier::Get(const std::filesystem::path& machineIdFile,
                                   const std::filesystem::path& dataFolder) {
-    const FileAccess::ReadResult machine = FileAccess::ReadText(machineIdFile);
-    if (machine.text && IsIdentifier(Trimmed(*machine.text))) {
-        return FromMachineId(Trimmed(*machine.text));
+    const Result<std::string> machine = FileAccess::ReadText(machineIdFile);
+    if (machine && IsIdentifier(Trimmed(*machine))) {
+        return FromMachineId(Trimmed(*machine));
     }
     return StoredOrNew(dataFolder / "device-id");
 }

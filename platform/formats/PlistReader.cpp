@@ -1,11 +1,11 @@
 #include "platform/formats/PlistReader.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <memory>
-#include <stdexcept>
 
 #include <plist/plist.h>
 
@@ -25,9 +25,9 @@ struct CFree {
 };
 using CText = std::unique_ptr<char, CFree>;
 
-// A value the reader cannot represent; carries the path of the entry.
-struct UnsupportedValue : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// A value the reader cannot represent, thrown from the depth of the conversion to its top.
+struct UnsupportedValue {
+    std::string entry;
 };
 
 PlistValue Convert(plist_t node, const std::string& where);
@@ -103,28 +103,30 @@ PlistValue Convert(plist_t node, const std::string& where) {
         }
         case PLIST_ARRAY: return ConvertArray(node, where);
         case PLIST_DICT: return ConvertDictionary(node, where);
-        default: throw UnsupportedValue("entry \"" + where + "\" has a kind of value that is not supported");
+        default: throw UnsupportedValue{where};
     }
 }
 
 }  // namespace
 
-PlistReader::Result PlistReader::ReadFile(const std::filesystem::path& file) {
+Result<PlistDictionary> PlistReader::ReadFile(const std::filesystem::path& file) {
+    const std::string source = file.string();
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        return {std::nullopt, "cannot open plist file " + file.string()};
+        return Error(errno == ENOENT ? Error::Kind::Missing : Error::Kind::Unreadable,
+                     "cannot open plist file " + source, source);
     }
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) {
-        return {std::nullopt, "cannot read plist file " + file.string()};
+        return Error(Error::Kind::Unreadable, "cannot read plist file " + source, source);
     }
-    return Parse(bytes, file.string());
+    return Parse(bytes, source);
 }
 
-PlistReader::Result PlistReader::Parse(std::string_view bytes, std::string_view sourceName) {
+Result<PlistDictionary> PlistReader::Parse(std::string_view bytes, std::string_view sourceName) {
     const std::string source(sourceName);
     if (bytes.empty() || bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
-        return {std::nullopt, "plist " + source + " is empty or too large"};
+        return Error(Error::Kind::Malformed, "plist " + source + " is empty or too large", source);
     }
     plist_t raw = nullptr;
     const auto length = static_cast<std::uint32_t>(bytes.size());
@@ -135,15 +137,20 @@ PlistReader::Result PlistReader::Parse(std::string_view bytes, std::string_view 
     }
     const PlistHandle root(raw);
     if (!root) {
-        return {std::nullopt, "plist " + source + " is neither a valid XML nor a valid binary property list"};
+        return Error(Error::Kind::Malformed,
+                     "plist " + source + " is neither a valid XML nor a valid binary property list", source);
     }
     if (plist_get_node_type(root.get()) != PLIST_DICT) {
-        return {std::nullopt, "plist " + source + " has a root that is not a dictionary"};
+        return Error(Error::Kind::WrongType, "plist " + source + " has a root that is not a dictionary",
+                     source);
     }
     try {
-        return {ConvertDictionary(root.get(), ""), ""};
+        return ConvertDictionary(root.get(), "");
     } catch (const UnsupportedValue& problem) {
-        return {std::nullopt, "plist " + source + ": " + problem.what()};
+        return Error(
+            Error::Kind::WrongType,
+            "plist " + source + ": entry \"" + problem.entry + "\" has a kind of value that is not supported",
+            source, problem.entry);
     }
 }
 

@@ -1,27 +1,23 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
-#include <string>
 #include <string_view>
 
+#include "platform/base/Result.h"
 #include "platform/formats/PlistValue.h"
 
 namespace platform {
 
-/// Reads XML and binary property lists whose root is a dictionary.
+/// Reads XML and binary property lists whose root is a dictionary. The error names the file
+/// and, where it applies, the entry ("ref.obj"): Missing or Unreadable for the file, Malformed
+/// for bytes that are no property list, WrongType for a root that is no dictionary or an entry
+/// of a kind without a typed value.
 class PlistReader {
 public:
-    struct Result {
-        /// The root dictionary; none when the file could not be read.
-        std::optional<PlistDictionary> root;
-        /// Why there is no root, naming the file and, where it applies, the entry.
-        std::string error;
-    };
-
-    static Result ReadFile(const std::filesystem::path& file);
+    /// The root dictionary.
+    static Result<PlistDictionary> ReadFile(const std::filesystem::path& file);
     /// `sourceName` is what error texts call the bytes (usually the file's path).
-    static Result Parse(std::string_view bytes, std::string_view sourceName);
+    static Result<PlistDictionary> Parse(std::string_view bytes, std::string_view sourceName);
 };
 
 }  // namespace platform

@@ -94,40 +94,45 @@ std::filesystem::path Localization::DefaultFile() {
     return DataFolders::ApplicationDataFolder() / "localization" / "terms.json";
 }
 
-LocalizationLoad Localization::LoadFile(const std::filesystem::path& file) {
-    const FileAccess::ReadResult read = FileAccess::ReadText(file);
-    if (!read.text) {
-        return {std::nullopt, read.error};
+Result<Localization> Localization::LoadFile(const std::filesystem::path& file) {
+    const Result<std::string> read = FileAccess::ReadText(file);
+    if (!read) {
+        return read.error();
     }
-    return Parse(*read.text, file.string());
+    return Parse(*read, file.string());
 }
 
-LocalizationLoad Localization::Parse(std::string_view text, std::string_view sourceName) {
+Result<Localization> Localization::Parse(std::string_view text, std::string_view sourceName) {
     const std::string source(sourceName);
     const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!root.is_object()) {
-        return {std::nullopt, "terms file " + source + " is not a JSON object of terms"};
+        return Error(root.is_discarded() ? Error::Kind::Malformed : Error::Kind::WrongType,
+                     "terms file " + source + " is not a JSON object of terms", source);
     }
     Localization localization;
     for (const auto& [term, texts] : root.items()) {
         const std::string where = "terms file " + source + " term \"" + term + "\"";
         if (!texts.is_object()) {
-            return {std::nullopt, where + " is not an object of language codes to texts"};
+            return Error(Error::Kind::WrongType, where + " is not an object of language codes to texts",
+                         source, term);
         }
         Texts& slot = localization.terms_[term];
         for (const auto& [code, value] : texts.items()) {
+            const std::string field = term + "." + code;
             const auto language = code == "zh" || code == "en" ? LanguageFromCode(code) : std::nullopt;
             if (!language) {
-                return {std::nullopt,
-                        where + " has the language \"" + code + "\"; only \"zh\" and \"en\" are offered"};
+                return Error(Error::Kind::WrongType,
+                             where + " has the language \"" + code + "\"; only \"zh\" and \"en\" are offered",
+                             source, field);
             }
             if (!value.is_string()) {
-                return {std::nullopt, where + " language \"" + code + "\" is not text"};
+                return Error(Error::Kind::WrongType, where + " language \"" + code + "\" is not text", source,
+                             field);
             }
             slot[static_cast<std::size_t>(*language)] = value.get<std::string>();
         }
     }
-    return {std::move(localization), ""};
+    return localization;
 }
 
 std::optional<std::string> Localization::Translate(std::string_view term,

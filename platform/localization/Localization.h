@@ -7,12 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Result.h"
 #include "platform/localization/Language.h"
 #include "platform/localization/TranslateOptions.h"
 
 namespace platform {
-
-struct LocalizationLoad;
 
 /// The terms of the game with their text in each language, and the current language.
 /// The terms file is a JSON object of terms, each an object of language codes ("zh", "en")
@@ -21,9 +20,11 @@ class Localization {
 public:
     /// localization/terms.json in the application's data folder.
     static std::filesystem::path DefaultFile();
-    static LocalizationLoad LoadFile(const std::filesystem::path& file);
+    /// The terms of the file; the error names the file and the term or language that is wrong
+    /// (`field` "Lang" or "Lang.fr").
+    static Result<Localization> LoadFile(const std::filesystem::path& file);
     /// `sourceName` is what error texts call the text (usually the file's path).
-    static LocalizationLoad Parse(std::string_view text, std::string_view sourceName);
+    static Result<Localization> Parse(std::string_view text, std::string_view sourceName);
 
     /// Starts in the system locale's language (see ChooseLanguage).
     Localization();
@@ -40,14 +41,6 @@ private:
 
     std::map<std::string, Texts, std::less<>> terms_;
     Language current_;
-};
-
-/// What Localization::LoadFile and Parse answer.
-struct LocalizationLoad {
-    /// The terms; none when the file could not be used.
-    std::optional<Localization> terms;
-    /// Names the file and the term or language that is wrong.
-    std::string error;
 };
 
 }  // namespace platform

@@ -10,14 +10,19 @@
 namespace platform {
 namespace {
 
-std::string Failure(std::string_view what, const std::filesystem::path& file, int error) {
-    return std::string(what) + " " + file.string() + ": " + std::strerror(error);
+// The text names `named` (the temporary file, for the steps before the rename); the source is
+// the file the caller writes.
+Error Failure(std::string_view what, const std::filesystem::path& named, int error,
+              const std::filesystem::path& file) {
+    return Error(Error::Kind::Failed, std::string(what) + " " + named.string() + ": " + std::strerror(error),
+                 file.string());
 }
 
-std::optional<std::string> WriteAndFlush(const std::filesystem::path& file, std::string_view content) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+Result<void> WriteAndFlush(const std::filesystem::path& temporary, std::string_view content,
+                           const std::filesystem::path& file) {
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        return Failure("cannot create", file, errno);
+        return Failure("cannot create", temporary, errno, file);
     }
     std::size_t written = 0;
     while (written < content.size()) {
@@ -28,19 +33,19 @@ std::optional<std::string> WriteAndFlush(const std::filesystem::path& file, std:
         if (n < 0) {
             const int error = errno;
             ::close(fd);
-            return Failure("cannot write", file, error);
+            return Failure("cannot write", temporary, error, file);
         }
         written += static_cast<std::size_t>(n);
     }
     if (::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
-        return Failure("cannot flush", file, error);
+        return Failure("cannot flush", temporary, error, file);
     }
     if (::close(fd) != 0) {
-        return Failure("cannot close", file, errno);
+        return Failure("cannot close", temporary, errno, file);
     }
-    return std::nullopt;
+    return {};
 }
 
 // The rename itself lives in the folder's entry table; flush it so the new name survives a
@@ -61,20 +66,22 @@ std::filesystem::path AtomicFile::TemporaryFor(const std::filesystem::path& file
     return temporary;
 }
 
-std::optional<std::string> AtomicFile::Write(const std::filesystem::path& file, std::string_view content,
-                                             const std::function<void()>& beforeRename) {
+Result<void> AtomicFile::Write(const std::filesystem::path& file, std::string_view content,
+                               const std::function<void()>& beforeRename) {
     const std::filesystem::path folder = file.parent_path();
     std::error_code code;
     if (!folder.empty()) {
         std::filesystem::create_directories(folder, code);
         if (code) {
-            return "cannot write " + file.string() + ": cannot create its folder: " + code.message();
+            return Error(Error::Kind::Failed,
+                         "cannot write " + file.string() + ": cannot create its folder: " + code.message(),
+                         file.string());
         }
     }
     const std::filesystem::path temporary = TemporaryFor(file);
-    if (auto error = WriteAndFlush(temporary, content)) {
+    if (Result<void> written = WriteAndFlush(temporary, content, file); !written) {
         std::filesystem::remove(temporary, code);
-        return error;
+        return written;
     }
     if (beforeRename) {
         beforeRename();
@@ -82,10 +89,10 @@ std::optional<std::string> AtomicFile::Write(const std::filesystem::path& file, 
     if (::rename(temporary.c_str(), file.c_str()) != 0) {
         const int error = errno;
         std::filesystem::remove(temporary, code);
-        return Failure("cannot replace", file, error);
+        return Failure("cannot replace", file, error, file);
     }
     FlushFolder(folder);
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace platform

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
-#include <string>
 #include <string_view>
+
+#include "platform/base/Result.h"
 
 namespace platform {
 
@@ -14,10 +14,10 @@ namespace platform {
 class AtomicFile {
 public:
     /// Creates the parent folder when needed. `beforeRename` runs after the temporary file is
-    /// on the disk and before the rename (a crash point for tests). Answers the error, naming
-    /// the file, or none on success; on failure the old file is untouched.
-    static std::optional<std::string> Write(const std::filesystem::path& file, std::string_view content,
-                                            const std::function<void()>& beforeRename = {});
+    /// on the disk and before the rename (a crash point for tests). A Failed error names the
+    /// file; on failure the old file is untouched.
+    static Result<void> Write(const std::filesystem::path& file, std::string_view content,
+                              const std::function<void()>& beforeRename = {});
 
     static std::filesystem::path TemporaryFor(const std::filesystem::path& file);
 };

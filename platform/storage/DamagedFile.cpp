@@ -38,8 +38,11 @@ int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::pa
 
 }  // namespace
 
-DamagedFile::Result DamagedFile::KeepAside(const std::filesystem::path& file,
-                                           std::chrono::system_clock::time_point when) {
+Result<std::filesystem::path> DamagedFile::KeepAside(const std::filesystem::path& file,
+                                                     std::chrono::system_clock::time_point when) {
+    const auto failed = [&file](const std::string& why) {
+        return Error(Error::Kind::Failed, "cannot move " + file.string() + " aside: " + why, file.string());
+    };
     const std::string base = file.stem().string() + ".damaged-" + Stamp(when);
     const std::string extension = file.extension().string();
     for (int attempt = 1; attempt < 1000; ++attempt) {
@@ -47,13 +50,13 @@ DamagedFile::Result DamagedFile::KeepAside(const std::filesystem::path& file,
         const std::filesystem::path target = file.parent_path() / (base + suffix + extension);
         const int error = RenameNoReplace(file, target);
         if (error == 0) {
-            return {target, ""};
+            return target;
         }
         if (error != EEXIST) {
-            return {std::nullopt, "cannot move " + file.string() + " aside: " + std::strerror(error)};
+            return failed(std::strerror(error));
         }
     }
-    return {std::nullopt, "cannot move " + file.string() + " aside: every damaged-copy name is taken"};
+    return failed("every damaged-copy name is taken");
 }
 
 }  // namespace platform

@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <filesystem>
-#include <optional>
-#include <string>
+
+#include "platform/base/Result.h"
 
 namespace platform {
 
@@ -11,17 +11,12 @@ namespace platform {
 /// fresh file can take its place without losing the old bytes.
 class DamagedFile {
 public:
-    struct Result {
-        /// Where the file went; none when it could not be moved.
-        std::optional<std::filesystem::path> keptAs;
-        std::string error;
-    };
-
     /// `folder/name.json` becomes `folder/name.damaged-YYYYMMDD-HHMMSS.json` (local time of
     /// `when`), with `-2`, `-3`, ... added when that name is taken: an earlier damaged copy is
-    /// never overwritten.
-    static Result KeepAside(const std::filesystem::path& file,
-                            std::chrono::system_clock::time_point when = std::chrono::system_clock::now());
+    /// never overwritten. Answers where the file went, or a Failed error naming it.
+    static Result<std::filesystem::path> KeepAside(
+        const std::filesystem::path& file,
+        std::chrono::system_clock::time_point when = std::chrono::system_clock::now());
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -56,32 +57,32 @@ bool FileAccess::Exists(const std::filesystem::path& file) {
     return std::filesystem::is_regular_file(file, ignored);
 }
 
-FileAccess::ReadResult FileAccess::ReadText(const std::filesystem::path& file) {
+Result<std::string> FileAccess::ReadText(const std::filesystem::path& file) {
+    const std::string name = file.string();
     std::error_code code;
     const auto status = std::filesystem::status(file, code);
     if (status.type() == std::filesystem::file_type::not_found) {
-        return {std::nullopt, Failure::Missing, "file " + file.string() + " does not exist"};
+        return Error(Error::Kind::Missing, "file " + name + " does not exist", name);
     }
     if (status.type() != std::filesystem::file_type::regular) {
-        return {std::nullopt, Failure::Unreadable, "file " + file.string() + " is not a regular file"};
+        return Error(Error::Kind::Unreadable, "file " + name + " is not a regular file", name);
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        return {std::nullopt, Failure::Unreadable,
-                "cannot open file " + file.string() + ": " + std::strerror(errno)};
+        return Error(Error::Kind::Unreadable, "cannot open file " + name + ": " + std::strerror(errno), name);
     }
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) {
-        return {std::nullopt, Failure::Unreadable, "cannot read file " + file.string()};
+        return Error(Error::Kind::Unreadable, "cannot read file " + name, name);
     }
     if (const auto bad = FirstInvalidUtf8(text)) {
-        return {std::nullopt, Failure::NotUtf8,
-                "file " + file.string() + " is not UTF-8 text (byte " + std::to_string(*bad) + ")"};
+        return Error(Error::Kind::Malformed,
+                     "file " + name + " is not UTF-8 text (byte " + std::to_string(*bad) + ")", name);
     }
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.erase(0, 3);
     }
-    return {std::move(text), Failure::Missing, ""};
+    return text;
 }
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/storage/PreferenceStore.h"
 
 #include <limits>
-#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -33,50 +32,63 @@ std::filesystem::path PreferenceStore::DefaultFile() {
     return DataFolders::PersistentDataFolder() / "preferences.json";
 }
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) { Read(); }
+PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
 
 PreferenceStore::~PreferenceStore() {
-    if (unsaved_) {
-        Save();
+    if (!unsaved_) {
+        return;
+    }
+    if (const Result<void> saved = Save(); !saved) {
+        Log::Error(saved.error().message, kLogContext);
     }
 }
 
-void PreferenceStore::Read() {
-    const FileAccess::ReadResult read = FileAccess::ReadText(file_);
-    if (!read.text && read.failure == FileAccess::Failure::Missing) {
+void PreferenceStore::Load() {
+    Result<Entries> stored = Read();
+    if (stored) {
+        entries_ = std::move(stored).value();
         return;
     }
-    std::string problem = read.error;
-    if (read.text) {
-        const nlohmann::json stored = nlohmann::json::parse(*read.text, nullptr, /*allow_exceptions=*/false);
-        if (!stored.is_object()) {
-            problem = "preference file " + file_.string() + " is not a JSON object";
-        } else {
-            for (const auto& [key, value] : stored.items()) {
-                if (value.is_string()) {
-                    entries_[key] = value.get<std::string>();
-                } else if (FitsInt(value)) {
-                    entries_[key] = value.get<int>();
-                } else {
-                    problem = "preference file " + file_.string() + " field \"" + key +
-                              "\" is neither text nor a 32-bit integer";
-                    break;
-                }
-            }
-        }
-    }
-    if (problem.empty()) {
+    const Error& problem = stored.error();
+    if (problem.kind == Error::Kind::Missing) {
         return;
     }
-    entries_.clear();
-    const DamagedFile::Result kept = DamagedFile::KeepAside(file_);
-    if (kept.keptAs) {
-        Log::Error(problem + "; kept aside as " + kept.keptAs->string() + ", starting with no preferences",
+    const Result<std::filesystem::path> kept = DamagedFile::KeepAside(file_);
+    if (kept) {
+        Log::Error(problem.message + "; kept aside as " + kept->string() + ", starting with no preferences",
                    kLogContext);
     } else {
         fileBlocked_ = true;
-        Log::Error(problem + "; " + kept.error + "; preferences will not be saved over it", kLogContext);
+        Log::Error(problem.message + "; " + kept.error().message + "; preferences will not be saved over it",
+                   kLogContext);
     }
+}
+
+Result<PreferenceStore::Entries> PreferenceStore::Read() const {
+    const Result<std::string> text = FileAccess::ReadText(file_);
+    if (!text) {
+        return text.error();
+    }
+    const std::string source = file_.string();
+    const nlohmann::json stored = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (!stored.is_object()) {
+        return Error(stored.is_discarded() ? Error::Kind::Malformed : Error::Kind::WrongType,
+                     "preference file " + source + " is not a JSON object", source);
+    }
+    Entries entries;
+    for (const auto& [key, value] : stored.items()) {
+        if (value.is_string()) {
+            entries[key] = value.get<std::string>();
+        } else if (FitsInt(value)) {
+            entries[key] = value.get<int>();
+        } else {
+            return Error(
+                Error::Kind::WrongType,
+                "preference file " + source + " field \"" + key + "\" is neither text nor a 32-bit integer",
+                source, key);
+        }
+    }
+    return entries;
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
@@ -105,27 +117,27 @@ void PreferenceStore::SetText(std::string_view key, std::string_view value) {
     unsaved_ = true;
 }
 
-bool PreferenceStore::Save() {
+Result<void> PreferenceStore::Save() {
     if (fileBlocked_) {
-        Log::Error("not saving preferences over the unreadable file " + file_.string(), kLogContext);
-        return false;
+        return Error(Error::Kind::Failed, "not saving preferences over the unreadable file " + file_.string(),
+                     file_.string());
     }
     nlohmann::json stored = nlohmann::json::object();
     for (const auto& [key, entry] : entries_) {
         std::visit([&stored, &key](const auto& value) { stored[key] = value; }, entry);
     }
-    std::optional<std::string> error;
+    std::string text;
     try {
-        error = AtomicFile::Write(file_, stored.dump(2) + "\n");
+        text = stored.dump(2) + "\n";
     } catch (const nlohmann::json::type_error& problem) {
-        error = "cannot save preferences to " + file_.string() + ": " + problem.what();
+        return Error(Error::Kind::Failed,
+                     "cannot save preferences to " + file_.string() + ": " + problem.what(), file_.string());
     }
-    if (error) {
-        Log::Error(*error, kLogContext);
-        return false;
+    Result<void> saved = AtomicFile::Write(file_, text);
+    if (saved) {
+        unsaved_ = false;
     }
-    unsaved_ = false;
-    return true;
+    return saved;
 }
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/base/Result.h"
+
 namespace platform {
 
 /// Small persistent settings: integer and text entries under text keys, kept in memory and
@@ -20,7 +22,7 @@ public:
     /// damaged-copy name and reported as an error in the log; the store then starts empty.
     /// Should the move fail, the store never writes over that file.
     explicit PreferenceStore(std::filesystem::path file);
-    /// Saves unsaved changes; a failure is logged.
+    /// Saves unsaved changes; a failure is logged, as nobody is left to answer it.
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -33,18 +35,23 @@ public:
     void SetInt(std::string_view key, int value);
     void SetText(std::string_view key, std::string_view value);
 
-    /// Writes every entry to the file; false (with an error in the log) when that failed.
-    bool Save();
+    /// Writes every entry to the file. A Failed error names it; the entries stay unsaved, for
+    /// the next save.
+    Result<void> Save();
 
     const std::filesystem::path& File() const { return file_; }
 
 private:
     using Entry = std::variant<int, std::string>;
+    using Entries = std::map<std::string, Entry, std::less<>>;
 
-    void Read();
+    /// Takes the file's entries, or keeps a damaged file aside.
+    void Load();
+    /// The file's entries; the error names the file and the entry at fault.
+    Result<Entries> Read() const;
 
     std::filesystem::path file_;
-    std::map<std::string, Entry, std::less<>> entries_;
+    Entries entries_;
     bool unsaved_ = false;
     bool fileBlocked_ = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/storage/SaveDataStore.h"
 
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/DamagedFile.h"
 #include "platform/storage/FileAccess.h"
 
 namespace platform {
@@ -13,8 +14,9 @@ bool IsPlainKeyByte(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
 }
 
-SaveDataStore::LoadResult Failed(SaveDataStore::LoadError error, std::string message) {
-    return {std::nullopt, error, std::move(message)};
+Error WrongType(const std::filesystem::path& file, const std::string& problem, const char* field) {
+    return Error(Error::Kind::WrongType, "saved record " + file.string() + " " + problem, file.string(),
+                 field);
 }
 
 }  // namespace
@@ -44,53 +46,51 @@ bool SaveDataStore::Exists(std::string_view key) const {
     return std::filesystem::exists(std::filesystem::symlink_status(FileFor(key), ignored));
 }
 
-SaveDataStore::LoadResult SaveDataStore::Load(std::string_view key, std::string_view type) const {
+Result<nlohmann::json> SaveDataStore::Load(std::string_view key, std::string_view type) const {
     const std::filesystem::path file = FileFor(key);
-    FileAccess::ReadResult read = FileAccess::ReadText(file);
-    if (!read.text) {
-        switch (read.failure) {
-            case FileAccess::Failure::Missing: return Failed(LoadError::Missing, read.error);
-            case FileAccess::Failure::NotUtf8: return Failed(LoadError::NotJson, read.error);
-            case FileAccess::Failure::Unreadable: return Failed(LoadError::Unreadable, read.error);
-        }
+    Result<std::string> read = FileAccess::ReadText(file);
+    if (!read) {
+        return read.error();
     }
     nlohmann::json stored;
     try {
-        stored = nlohmann::json::parse(*read.text);
-    } catch (const nlohmann::json::parse_error& problem) {
-        return Failed(LoadError::NotJson,
-                      "saved record " + file.string() + " is not JSON: " + problem.what());
+        stored = nlohmann::json::parse(*read);
+    } catch (const nlohmann::json::exception& problem) {
+        // Not only syntax: a number beyond double's range is refused by the parser as well.
+        return Error(Error::Kind::Malformed,
+                     "saved record " + file.string() + " is not JSON: " + problem.what(), file.string());
     }
     const auto tag = stored.is_object() ? stored.find(kTypeField) : stored.end();
     if (tag == stored.end() || !tag->is_string()) {
-        return Failed(LoadError::WrongType, "saved record " + file.string() + " has no text field \"type\"");
+        return WrongType(file, "has no text field \"type\"", kTypeField);
     }
     if (*tag != type) {
-        return Failed(LoadError::WrongType, "saved record " + file.string() + " field \"type\" is \"" +
-                                                tag->get<std::string>() + "\", not \"" + std::string(type) +
-                                                "\"");
+        return WrongType(
+            file, "field \"type\" is \"" + tag->get<std::string>() + "\", not \"" + std::string(type) + "\"",
+            kTypeField);
     }
     const auto value = stored.find(kValueField);
     if (value == stored.end()) {
-        return Failed(LoadError::WrongType, "saved record " + file.string() + " has no field \"value\"");
+        return WrongType(file, "has no field \"value\"", kValueField);
     }
-    return {std::move(*value), LoadError::Missing, ""};
+    return std::move(*value);
 }
 
-std::optional<std::string> SaveDataStore::Save(std::string_view key, std::string_view type,
-                                               const nlohmann::json& value) const {
+Result<void> SaveDataStore::Save(std::string_view key, std::string_view type,
+                                 const nlohmann::json& value) const {
     const std::filesystem::path file = FileFor(key);
     std::string text;
     try {
         text = nlohmann::json{{kTypeField, type}, {kValueField, value}}.dump(2);
     } catch (const nlohmann::json::type_error& problem) {
         // Only text that is not UTF-8 gets here; writing it replaced would change the record.
-        return "cannot save record " + file.string() + ": " + problem.what();
+        return Error(Error::Kind::Failed, "cannot save record " + file.string() + ": " + problem.what(),
+                     file.string());
     }
     return AtomicFile::Write(file, text + "\n");
 }
 
-DamagedFile::Result SaveDataStore::KeepAside(std::string_view key) const {
+Result<std::filesystem::path> SaveDataStore::KeepAside(std::string_view key) const {
     return DamagedFile::KeepAside(FileFor(key));
 }
 

@@ -67,14 +67,14 @@ PrefPairs ZRGLoadPlistConfig::GetAllFromPlist(const std::string& _configPath) {
         platform::Log::Error(_configPath + " not found!", kLogContext);
         return {};
     }
-    const platform::PlistReader::Result read = platform::PlistReader::ReadFile(_configPath);
-    if (!read.root) {
-        platform::Log::Error(read.error, kLogContext);
+    const platform::Result<platform::PlistDictionary> read = platform::PlistReader::ReadFile(_configPath);
+    if (!read) {
+        platform::Log::Error(read.error().message, kLogContext);
         return {};
     }
     PrefPairs pairs;
-    pairs.reserve(read.root->size());
-    for (const auto& [key, value] : *read.root) pairs.push_back({key, Narrowed(value)});
+    pairs.reserve(read->size());
+    for (const auto& [key, value] : *read) pairs.push_back({key, Narrowed(value)});
     return pairs;
 }
 

@@ -1,11 +1,14 @@
 #include "publisher_sdk/local_config/ZRGLoadPropertiesConfig.h"
 
+#include "platform/log/Log.h"
 #include "platform/storage/DataFolders.h"
 #include "publisher_sdk/local_config/ZRGProperties.h"
 #include "publisher_sdk/native/ZRGDebugger.h"
 
 namespace zrg {
 namespace {
+
+constexpr std::string_view kLogContext = "local_config";
 
 struct PathParts {
     std::string root = platform::DataFolders::ApplicationDataFolder().string() + "/";
@@ -34,7 +37,10 @@ PrefPairs ZRGLoadPropertiesConfig::GetZanroConfig(AppChannel _appChannel) {
 PrefPairs ZRGLoadPropertiesConfig::GetAllFromProperties(const std::string& _configPath) {
     const std::string fullPath = Parts().root + _configPath;
     ZRGDebugger::LogDebug("Loading SDK properties from " + fullPath + ", relative path: " + _configPath);
-    const auto table = ZRGProperties::Load(fullPath);
+    const platform::Result<ZRGProperties::Table> table = ZRGProperties::Load(fullPath);
+    // The file is optional; one that is there but cannot be read is worth a warning.
+    if (!table && table.error().kind != platform::Error::Kind::Missing)
+        platform::Log::Warning(table.error().message, kLogContext);
     if (!table || table->empty()) {
         ZRGDebugger::LogDebug("properties not loaded: " + fullPath);
         return {};

@@ -21,15 +21,11 @@ std::string Trimmed(std::string_view text) {
 
 }  // namespace
 
-std::optional<ZRGProperties::Table> ZRGProperties::Load(const std::filesystem::path& file) {
-    const platform::FileAccess::ReadResult read = platform::FileAccess::ReadText(file);
-    if (!read.text) {
-        if (read.failure != platform::FileAccess::Failure::Missing)
-            platform::Log::Warning(read.error, kLogContext);
-        return std::nullopt;
-    }
+platform::Result<ZRGProperties::Table> ZRGProperties::Load(const std::filesystem::path& file) {
+    const platform::Result<std::string> read = platform::FileAccess::ReadText(file);
+    if (!read) return read.error();
     Table table;
-    const std::string_view text = *read.text;
+    const std::string_view text = *read;
     std::size_t lineNumber = 0;
     for (std::size_t start = 0; start <= text.size(); ++lineNumber) {
         const std::size_t end = std::min(text.find('\n', start), text.size());

@@ -2,8 +2,9 @@
 
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <string>
+
+#include "platform/base/Result.h"
 
 namespace zrg {
 
@@ -13,10 +14,10 @@ public:
     /// Keys in ordinal order, each with the value of its last line.
     using Table = std::map<std::string, std::string>;
 
-    /// The file's entries; none when it cannot be read as UTF-8 text. Blank lines are skipped;
-    /// a line with a second '=' is dropped, with a warning naming the file and the line. There
-    /// are no comments: "# note" is a key. Keys are case-sensitive.
-    static std::optional<Table> Load(const std::filesystem::path& file);
+    /// The file's entries; the error of FileAccess::ReadText when it cannot be read as UTF-8
+    /// text. Blank lines are skipped; a line with a second '=' is dropped, with a warning naming
+    /// the file and the line. There are no comments: "# note" is a key. Keys are case-sensitive.
+    static platform::Result<Table> Load(const std::filesystem::path& file);
 };
 
 }  // namespace zrg

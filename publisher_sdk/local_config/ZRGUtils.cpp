@@ -1,13 +1,14 @@
 #include "publisher_sdk/local_config/ZRGUtils.h"
 
-#include <stdexcept>
-
 #include "platform/device/UrlOpener.h"
+#include "platform/log/Log.h"
 #include "publisher_sdk/facade/ZRGSDKManager.h"
 #include "publisher_sdk/local_config/ZRGStringPrefs.h"
 
 namespace zrg {
 namespace {
+
+constexpr std::string_view kLogContext = "local_config";
 
 std::string PrefixedKey(std::string_view key) {
     return std::string(ZRGStringPrefs::PrefsPrefix) + std::string(key);
@@ -15,6 +16,12 @@ std::string PrefixedKey(std::string_view key) {
 
 // The bridge's one store: a second store over the same file would overwrite its entries.
 platform::PreferenceStore& Store() { return ZRGSDKManager::Preferences(); }
+
+// The callers expect the value saved on return and have no answer for a failure: it is logged.
+void SaveStore() {
+    if (const platform::Result<void> saved = Store().Save(); !saved)
+        platform::Log::Error(saved.error().message, kLogContext);
+}
 
 bool WithinTolerance(double difference) {
     return difference > -ZRGUtils::kTolerance && difference < ZRGUtils::kTolerance;
@@ -28,7 +35,7 @@ int ZRGUtils::GetPrefsIntByKey(std::string_view _key, int _defaultValue) {
 
 void ZRGUtils::SavePrefsIntByKeyValue(std::string_view _key, int _newValue) {
     Store().SetInt(PrefixedKey(_key), _newValue);
-    Store().Save();
+    SaveStore();
 }
 
 std::string ZRGUtils::GetPrefsStringByKey(std::string_view _key, std::string_view _defaultValue) {
@@ -37,7 +44,7 @@ std::string ZRGUtils::GetPrefsStringByKey(std::string_view _key, std::string_vie
 
 void ZRGUtils::SavePrefsStringByKeyValue(std::string_view _key, std::string_view _newValue) {
     Store().SetText(PrefixedKey(_key), _newValue);
-    Store().Save();
+    SaveStore();
 }
 
 bool ZRGUtils::IfFirstCheckPrefs(std::string_view _key) {
@@ -56,12 +63,16 @@ void ZRGUtils::SaveCurrTime2PrefsWithStringDate(std::string_view _key, std::stri
     SavePrefsStringByKeyValue(_key, _dateStr);
 }
 
-platform::LocalDateTime ZRGUtils::GetDateTimeFromPrefs(std::string_view _key) {
+platform::Result<platform::LocalDateTime> ZRGUtils::GetDateTimeFromPrefs(std::string_view _key) {
     const std::string stored = GetPrefsStringByKey(_key, "");
     if (stored.empty()) return kDefaultDate;
     if (const auto date = platform::LocalDateTime::Parse(stored)) return *date;
-    throw std::invalid_argument("preference " + PrefixedKey(_key) + " holds \"" + stored +
-                                "\", not a date and time of the form YYYY-MM-DD HH:MM:SS");
+    const std::string file = Store().File().string();
+    const std::string key = PrefixedKey(_key);
+    return platform::Error(platform::Error::Kind::Malformed,
+                           "preference file " + file + " field \"" + key + "\" holds \"" + stored +
+                               "\", not a date and time of the form YYYY-MM-DD HH:MM:SS",
+                           file, key);
 }
 
 bool ZRGUtils::FloatEqual(float a, float b) { return WithinTolerance(static_cast<double>(a - b)); }

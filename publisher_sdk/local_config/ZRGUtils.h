@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Result.h"
 #include "platform/device/LocalDateTime.h"
 
 namespace zrg {
@@ -34,9 +35,10 @@ public:
     static void SaveCurrTime2Prefs(std::string_view _key);
     /// Stores `_dateStr` as it is, date or not.
     static void SaveCurrTime2PrefsWithStringDate(std::string_view _key, std::string_view _dateStr);
-    /// The stored date; kDefaultDate when none is stored. Throws std::invalid_argument, naming
-    /// the key and the text, when the stored text is not a date and time in the text form.
-    static platform::LocalDateTime GetDateTimeFromPrefs(std::string_view _key);
+    /// The stored date; kDefaultDate when none is stored. A Malformed error, naming the file,
+    /// the prefixed key (`field`) and the text, when the stored text is not a date and time in
+    /// the text form.
+    static platform::Result<platform::LocalDateTime> GetDateTimeFromPrefs(std::string_view _key);
 
     /// The single-precision difference lies strictly inside ±kTolerance (false for NaN).
     static bool FloatEqual(float a, float b);

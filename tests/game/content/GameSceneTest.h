@@ -61,18 +61,18 @@ protected:
     }
     /// Stores `record` as the saved record before the game starts.
     void StoreRecord(const UserData& record) const {
-        ASSERT_FALSE(
+        ASSERT_TRUE(
             platform::SaveDataStore(folder_).Save(texts::saveKey, UserData::kTypeName, record.ToJson()));
     }
     /// The record as stored now.
     UserData StoredRecord() const {
-        const auto loaded = platform::SaveDataStore(folder_).Load(texts::saveKey, UserData::kTypeName);
-        EXPECT_TRUE(loaded.value) << loaded.message;
-        std::string error;
-        const std::optional<UserData> record =
-            loaded.value ? UserData::FromJson(*loaded.value, error) : std::nullopt;
-        EXPECT_TRUE(record) << error;
-        return record.value_or(UserData{});
+        const platform::Result<nlohmann::json> loaded =
+            platform::SaveDataStore(folder_).Load(texts::saveKey, UserData::kTypeName);
+        EXPECT_TRUE(loaded) << loaded.error().message;
+        if (!loaded) return UserData{};
+        const platform::Result<UserData> record = UserData::FromJson(*loaded, RecordFile().string());
+        EXPECT_TRUE(record) << record.error().message;
+        return record ? *record : UserData{};
     }
     /// Recorded SDK calls whose text starts with `method`.
     std::vector<std::string> CallsOf(const std::string& method) const {

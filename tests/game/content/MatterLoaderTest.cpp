@@ -28,9 +28,9 @@ protected:
 };
 
 TEST_F(MatterLoading, TheShippedGameDataHoldsPlayableTables) {
-    std::string error;
-    const std::unique_ptr<Matter> matter = MatterLoader::Load(AssetFile(), error);
-    ASSERT_TRUE(matter) << error;
+    const platform::Result<std::unique_ptr<Matter>> loaded = MatterLoader::Load(AssetFile());
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    const std::unique_ptr<Matter>& matter = *loaded;
     EXPECT_EQ(matter->allBox, 6);
     ASSERT_GE(matter->allMonster.size(), 8u);
     std::set<MonsterKind> kinds;
@@ -68,49 +68,97 @@ TEST_F(MatterLoading, TheShippedGameDataHoldsPlayableTables) {
 }
 
 TEST_F(MatterLoading, AFileThatCannotBeUsedIsRefusedNamingTheFileAndTheField) {
-    const std::string text = *platform::FileAccess::ReadText(AssetFile()).text;
+    const std::string text = *platform::FileAccess::ReadText(AssetFile());
     const json data = json::parse(text);
+    using Kind = platform::Error::Kind;
     struct Case {
         json patch;
+        const char* mentions;
         const char* field;
+        Kind kind;
     };
     const Case cases[] = {
-        {{{"op", "remove"}, {"path", "/allMonster/2/lifeNum"}}, "\"allMonster[2].lifeNum\" is missing"},
-        {{{"op", "replace"}, {"path", "/allMonster/0/lifeNum"}, {"value", 0}}, "\"allMonster[0].lifeNum\""},
-        {{{"op", "replace"}, {"path", "/allMonster/1/kind"}, {"value", "Boss"}}, "\"allMonster[1].kind\""},
+        {{{"op", "remove"}, {"path", "/allMonster/2/lifeNum"}},
+         "\"allMonster[2].lifeNum\" is missing",
+         "allMonster[2].lifeNum",
+         Kind::Missing},
+        {{{"op", "replace"}, {"path", "/allMonster/0/lifeNum"}, {"value", 0}},
+         "\"allMonster[0].lifeNum\"",
+         "allMonster[0].lifeNum",
+         Kind::OutOfRange},
+        {{{"op", "replace"}, {"path", "/allMonster/1/kind"}, {"value", "Boss"}},
+         "\"allMonster[1].kind\"",
+         "allMonster[1].kind",
+         Kind::OutOfRange},
         {{{"op", "replace"}, {"path", "/allMonster/1/color"}, {"value", {1, 0, 0}}},
-         "\"allMonster[1].color\""},
+         "\"allMonster[1].color\"",
+         "allMonster[1].color",
+         Kind::WrongType},
         {{{"op", "replace"}, {"path", "/sounds/BtnAudio"}, {"value", "bang"}},
-         "\"sounds.BtnAudio\" names no sound"},
+         "\"sounds.BtnAudio\" names no sound",
+         "sounds.BtnAudio",
+         Kind::OutOfRange},
         {{{"op", "replace"}, {"path", "/templates/box"}, {"value", "crate"}},
-         "\"templates.box\" names no template"},
+         "\"templates.box\" names no template",
+         "templates.box",
+         Kind::OutOfRange},
+        {{{"op", "replace"}, {"path", "/templates/box"}, {"value", "toast"}},
+         "\"templates.box\" names a template without a Box",
+         "templates.box",
+         Kind::WrongType},
         {{{"op", "replace"}, {"path", "/allLevel/1/LevelId"}, {"value", "moon"}},
-         "\"allLevel[1].LevelId\" names no map"},
+         "\"allLevel[1].LevelId\" names no map",
+         "allLevel[1].LevelId",
+         Kind::OutOfRange},
         {{{"op", "replace"}, {"path", "/allMap/0/parts/1/spawns/0/monsterID"}, {"value", "ghost"}},
-         "\"allMap[0].parts[1].spawns[0].monsterID\" names no monster"},
-        {{{"op", "replace"}, {"path", "/allLevel"}, {"value", json::array()}}, "\"allLevel\" is empty"},
-        {{{"op", "replace"}, {"path", "/allBox"}, {"value", "six"}}, "\"allBox\""},
+         "\"allMap[0].parts[1].spawns[0].monsterID\" names no monster",
+         "allMap[0].parts[1].spawns[0].monsterID",
+         Kind::OutOfRange},
+        {{{"op", "replace"}, {"path", "/allMap/0/parts/0"}, {"value", 3}},
+         "\"allMap[0].parts[0]\" is not an object",
+         "allMap[0].parts[0]",
+         Kind::WrongType},
+        {{{"op", "replace"}, {"path", "/allLevel"}, {"value", json::array()}},
+         "\"allLevel\" is empty",
+         "allLevel",
+         Kind::OutOfRange},
+        {{{"op", "replace"}, {"path", "/allBox"}, {"value", "six"}}, "\"allBox\"", "allBox", Kind::WrongType},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(MatterLoader::Parse(data.patch(json::array({c.patch})).dump(), "gamedata.json", error))
-            << c.field;
-        EXPECT_NE(error.find("gamedata.json: field " + std::string(c.field)), std::string::npos) << error;
+        const auto loaded = MatterLoader::Parse(data.patch(json::array({c.patch})).dump(), "gamedata.json");
+        ASSERT_FALSE(loaded) << c.field;
+        const platform::Error& error = loaded.error();
+        EXPECT_EQ(error.kind, c.kind) << error.message;
+        EXPECT_EQ(error.source, "gamedata.json");
+        EXPECT_EQ(error.field, c.field);
+        EXPECT_NE(error.message.find("gamedata.json: field " + std::string(c.mentions)), std::string::npos)
+            << error.message;
     }
-    std::string error;
-    EXPECT_FALSE(MatterLoader::Parse(text.substr(0, text.size() / 2), "gamedata.json", error));
-    EXPECT_NE(error.find("gamedata.json: not valid JSON"), std::string::npos) << error;
-    EXPECT_FALSE(MatterLoader::Load("/nonexistent/gamedata.json", error));
-    EXPECT_NE(error.find("/nonexistent/gamedata.json"), std::string::npos) << error;
+    const auto cut = MatterLoader::Parse(text.substr(0, text.size() / 2), "gamedata.json");
+    ASSERT_FALSE(cut);
+    EXPECT_EQ(cut.error().kind, Kind::Malformed);
+    EXPECT_NE(cut.error().message.find("gamedata.json: not valid JSON"), std::string::npos)
+        << cut.error().message;
+    // A number beyond double's range stops the parser too, and is answered the same way.
+    const auto beyond = MatterLoader::Parse(R"({"allBox": 1e400})", "gamedata.json");
+    ASSERT_FALSE(beyond);
+    EXPECT_EQ(beyond.error().kind, Kind::Malformed);
+    EXPECT_NE(beyond.error().message.find("gamedata.json: not valid JSON"), std::string::npos)
+        << beyond.error().message;
+    const auto missing = MatterLoader::Load("/nonexistent/gamedata.json");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().kind, Kind::Missing);
+    EXPECT_NE(missing.error().message.find("/nonexistent/gamedata.json"), std::string::npos)
+        << missing.error().message;
 }
 
 TEST_F(MatterLoading, BaseSlotCountIsSixWhenTheFileSetsNone) {
-    json data = json::parse(*platform::FileAccess::ReadText(AssetFile()).text);
+    json data = json::parse(*platform::FileAccess::ReadText(AssetFile()));
     data.erase("allBox");
-    std::string error;
-    const std::unique_ptr<Matter> matter = MatterLoader::Parse(data.dump(), "gamedata.json", error);
-    ASSERT_TRUE(matter) << error;
-    EXPECT_EQ(matter->allBox, 6);
+    const platform::Result<std::unique_ptr<Matter>> matter =
+        MatterLoader::Parse(data.dump(), "gamedata.json");
+    ASSERT_TRUE(matter) << matter.error().message;
+    EXPECT_EQ((*matter)->allBox, 6);
 }
 
 }  // namespace

@@ -108,8 +108,8 @@ TEST_F(StartUp, ADamagedRecordIsKeptAsideAndTheGameStartsWithANewOne) {
 }
 
 TEST_F(StartUp, UnusableGameDataStopsTheStartNamingTheFieldAndWritesNothing) {
-    set().matterLoader = [](const std::filesystem::path&, std::string& error) {
-        return MatterLoader::Parse(R"({"sounds": {}})", "gamedata.json", error);
+    set().matterLoader = [](const std::filesystem::path&) {
+        return MatterLoader::Parse(R"({"sounds": {}})", "gamedata.json");
     };
     StartGame();
     EXPECT_NE(set().configError.find("gamedata.json"), std::string::npos) << set().configError;

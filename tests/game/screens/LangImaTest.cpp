@@ -35,9 +35,9 @@ TEST(LangImaTest, ChoosesTheLanguagesPictureOnItsFirstFrameAtItsNativeSize) {
     for (const LangCase& c : cases) {
         GameSet::Reset();
         platform::SceneTestContext ctx;
-        platform::LocalizationLoad load = platform::Localization::Parse(c.terms, "terms");
-        ASSERT_TRUE(load.terms) << load.error;
-        GameSet::instance().localization = *load.terms;
+        const platform::Result<platform::Localization> load = platform::Localization::Parse(c.terms, "terms");
+        ASSERT_TRUE(load) << load.error().message;
+        GameSet::instance().localization = *load;
         GameSet::instance().localization.SetCurrentLanguage(c.language);
 
         platform::Image& image = platform::test::MakeImage("Word", platform::test::MakeCanvas().transform(),

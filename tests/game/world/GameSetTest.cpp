@@ -21,9 +21,9 @@ TEST(GameSet, LanguageFollowsTheLanguageTermAndFallsBackToChinese) {
     };
     for (const Case& c : cases) {
         GameSet::Reset();
-        platform::LocalizationLoad load = platform::Localization::Parse(c.terms, "terms");
-        ASSERT_TRUE(load.terms) << load.error;
-        GameSet::instance().localization = std::move(*load.terms);
+        platform::Result<platform::Localization> load = platform::Localization::Parse(c.terms, "terms");
+        ASSERT_TRUE(load) << load.error().message;
+        GameSet::instance().localization = std::move(load).value();
         GameSet::instance().localization.SetCurrentLanguage(platform::Language::English);
         EXPECT_EQ(GameSet::instance().GetLan(), c.expected) << c.terms;
     }

@@ -164,10 +164,10 @@ TEST_F(PlayerTest, BeamingAPocketMonsterCapturesItIntoTheHeldSlot) {
     EXPECT_FALSE(m.gameObject().activeSelf());
     EXPECT_EQ(map().partIndex, 1);  // it was the last enemy: the next part begins
     EXPECT_FLOAT_EQ(CaptureBar(), 0.f);
-    const platform::SaveDataStore::LoadResult saved =
+    const platform::Result<nlohmann::json> saved =
         platform::SaveDataStore(folder_.Path()).Load(texts::saveKey, UserData::kTypeName);
-    ASSERT_TRUE(saved.value) << saved.message;
-    EXPECT_EQ((*saved.value)["boxSlots"][1]["boxMonsterId"], kPocketID);
+    ASSERT_TRUE(saved) << saved.error().message;
+    EXPECT_EQ((*saved)["boxSlots"][1]["boxMonsterId"], kPocketID);
 
     // The finger still down from the beam comes up: no throw, no zoom.
     Box& box = held();

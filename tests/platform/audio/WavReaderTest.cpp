@@ -57,50 +57,64 @@ TEST(WavReader, ReadsPcmAndFloatAndMixesStereoDown) {
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    const WavReader::Result r = WavReader::Read(path.string());
+    const Result<std::shared_ptr<AudioClip>> r = WavReader::Read(path.string());
     std::filesystem::remove(path);
-    ASSERT_TRUE(r.ok()) << r.error;
-    EXPECT_EQ(r.clip->name(), "wav_reader_click");
-    EXPECT_EQ(r.clip->sampleRate(), 22050);
-    ASSERT_EQ(r.clip->samples().size(), 2u);
-    EXPECT_FLOAT_EQ(r.clip->samples()[0], 0.f);
-    EXPECT_NEAR(r.clip->samples()[1], 1.f, 1e-4f);
+    ASSERT_TRUE(r) << r.error().message;
+    const AudioClip& clip = **r;
+    EXPECT_EQ(clip.name(), "wav_reader_click");
+    EXPECT_EQ(clip.sampleRate(), 22050);
+    ASSERT_EQ(clip.samples().size(), 2u);
+    EXPECT_FLOAT_EQ(clip.samples()[0], 0.f);
+    EXPECT_NEAR(clip.samples()[1], 1.f, 1e-4f);
 
     std::vector<std::uint8_t> floats(4);
     const float half = -0.5f;
     std::memcpy(floats.data(), &half, 4);
     const auto f = WavReader::Parse(Wav(3, 1, 32, floats), "f", "memory");
-    ASSERT_TRUE(f.ok()) << f.error;
-    EXPECT_FLOAT_EQ(f.clip->samples()[0], -0.5f);
+    ASSERT_TRUE(f) << f.error().message;
+    EXPECT_FLOAT_EQ((*f)->samples()[0], -0.5f);
 
     const auto u8 = WavReader::Parse(Wav(1, 1, 8, {0, 128, 255}), "u8", "memory");
-    ASSERT_TRUE(u8.ok());
-    EXPECT_EQ(u8.clip->samples(), (std::vector<float>{-1.f, 0.f, 127.f / 128.f}));
+    ASSERT_TRUE(u8);
+    EXPECT_EQ((*u8)->samples(), (std::vector<float>{-1.f, 0.f, 127.f / 128.f}));
 }
 
 TEST(WavReader, BadFilesNameTheFileAndTheField) {
     struct Case {
         std::vector<std::uint8_t> bytes;
         const char* field;
+        Error::Kind kind;
+        const char* mentions;
     };
     std::vector<std::uint8_t> truncated = Wav(1, 1, 16, {1, 2, 3, 4});
     truncated.resize(truncated.size() - 3);
     std::vector<std::uint8_t> noData = Wav(1, 1, 16, {});
     noData.resize(noData.size() - 8);
+    using Kind = Error::Kind;
     const Case cases[] = {
-        {{'R', 'I', 'F', 'F'}, "header"},        {truncated, "runs past the end"},
-        {noData, "data: chunk missing"},         {Wav(2, 1, 4, {0}), "fmt.encoding"},
-        {Wav(1, 6, 16, {0, 0}), "fmt.channels"}, {Wav(1, 1, 16, {0, 0}, 0), "fmt.sampleRate"},
+        {{'R', 'I', 'F', 'F'}, "header", Kind::Malformed, "not a RIFF WAVE file"},
+        {truncated, "chunk at byte 46", Kind::Malformed, "runs past the end"},
+        {noData, "data", Kind::Malformed, "chunk missing"},
+        {Wav(2, 1, 4, {0}), "fmt.encoding", Kind::WrongType, "not supported"},
+        {Wav(1, 6, 16, {0, 0}), "fmt.channels", Kind::WrongType, "not 1 or 2"},
+        {Wav(1, 1, 16, {0, 0}, 0), "fmt.sampleRate", Kind::OutOfRange, "out of range"},
     };
     for (const Case& c : cases) {
         const auto r = WavReader::Parse(c.bytes, "x", "assets/sounds/x.wav");
-        EXPECT_FALSE(r.ok());
-        EXPECT_NE(r.error.find("assets/sounds/x.wav: "), std::string::npos) << r.error;
-        EXPECT_NE(r.error.find(c.field), std::string::npos) << r.error;
+        ASSERT_FALSE(r) << c.field;
+        const Error& error = r.error();
+        EXPECT_EQ(error.kind, c.kind) << error.message;
+        EXPECT_EQ(error.source, "assets/sounds/x.wav");
+        EXPECT_EQ(error.field, c.field);
+        EXPECT_NE(error.message.find("assets/sounds/x.wav: " + std::string(c.field) + ": "),
+                  std::string::npos)
+            << error.message;
+        EXPECT_NE(error.message.find(c.mentions), std::string::npos) << error.message;
     }
     const auto missing = WavReader::Read("/nonexistent/sound.wav");
-    EXPECT_FALSE(missing.ok());
-    EXPECT_NE(missing.error.find("/nonexistent/sound.wav"), std::string::npos);
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().kind, Kind::Missing);
+    EXPECT_NE(missing.error().message.find("/nonexistent/sound.wav"), std::string::npos);
 }
 
 }  // namespace

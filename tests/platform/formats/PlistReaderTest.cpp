@@ -32,13 +32,13 @@ PlistDictionary ExpectedAllKinds() {
 class PlistReaderFiles : public testing::TestWithParam<const char*> {};
 
 TEST_P(PlistReaderFiles, EveryKindOfValueComesBackTypedAndInFileOrder) {
-    const PlistReader::Result result = PlistReader::ReadFile(kData / GetParam());
-    ASSERT_TRUE(result.root.has_value()) << result.error;
+    const Result<PlistDictionary> result = PlistReader::ReadFile(kData / GetParam());
+    ASSERT_TRUE(result) << result.error().message;
     const PlistDictionary expected = ExpectedAllKinds();
-    ASSERT_EQ(result.root->size(), expected.size());
+    ASSERT_EQ(result->size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ((*result.root)[i].first, expected[i].first);
-        EXPECT_TRUE((*result.root)[i].second == expected[i].second) << "entry " << expected[i].first;
+        EXPECT_EQ((*result)[i].first, expected[i].first);
+        EXPECT_TRUE((*result)[i].second == expected[i].second) << "entry " << expected[i].first;
     }
 }
 
@@ -50,48 +50,56 @@ TEST(PlistReaderTest, DatesDoNotDependOnTheLocalTimeZone) {
     const std::string saved = before ? before : "";
     setenv("TZ", "CST-8", 1);  // a POSIX zone eight hours east, no zone database needed
     tzset();
-    const PlistReader::Result xml = PlistReader::ReadFile(kData / "all_kinds.xml.plist");
-    const PlistReader::Result binary = PlistReader::ReadFile(kData / "all_kinds.bin.plist");
+    const Result<PlistDictionary> xml = PlistReader::ReadFile(kData / "all_kinds.xml.plist");
+    const Result<PlistDictionary> binary = PlistReader::ReadFile(kData / "all_kinds.bin.plist");
     if (before) {
         setenv("TZ", saved.c_str(), 1);
     } else {
         unsetenv("TZ");
     }
     tzset();
-    ASSERT_TRUE(xml.root && binary.root);
-    EXPECT_TRUE((*xml.root)[7].second == ExpectedAllKinds()[7].second);
-    EXPECT_TRUE((*binary.root)[7].second == ExpectedAllKinds()[7].second);
+    ASSERT_TRUE(xml && binary);
+    EXPECT_TRUE((*xml)[7].second == ExpectedAllKinds()[7].second);
+    EXPECT_TRUE((*binary)[7].second == ExpectedAllKinds()[7].second);
 }
 
 TEST(PlistReaderTest, UnreadableInputNamesTheSourceAndGivesNoRoot) {
     struct Case {
         const char* bytes;
         const char* mentions;
+        Error::Kind kind;
     };
     const Case cases[] = {
-        {"", "empty"},
-        {"<plist><dict><key>a</key>", "neither"},
-        {"bplist00garbage", "neither"},
-        {"<plist version=\"1.0\"><array><string>x</string></array></plist>", "not a dictionary"},
+        {"", "empty", Error::Kind::Malformed},
+        {"<plist><dict><key>a</key>", "neither", Error::Kind::Malformed},
+        {"bplist00garbage", "neither", Error::Kind::Malformed},
+        {"<plist version=\"1.0\"><array><string>x</string></array></plist>", "not a dictionary",
+         Error::Kind::WrongType},
     };
     for (const Case& c : cases) {
-        const PlistReader::Result result = PlistReader::Parse(c.bytes, "conf/x.plist");
-        EXPECT_FALSE(result.root.has_value()) << c.bytes;
-        EXPECT_NE(result.error.find("conf/x.plist"), std::string::npos) << result.error;
-        EXPECT_NE(result.error.find(c.mentions), std::string::npos) << result.error;
+        const Result<PlistDictionary> result = PlistReader::Parse(c.bytes, "conf/x.plist");
+        ASSERT_FALSE(result) << c.bytes;
+        const Error& error = result.error();
+        EXPECT_EQ(error.kind, c.kind) << error.message;
+        EXPECT_EQ(error.source, "conf/x.plist");
+        EXPECT_NE(error.message.find("conf/x.plist"), std::string::npos) << error.message;
+        EXPECT_NE(error.message.find(c.mentions), std::string::npos) << error.message;
     }
 }
 
 TEST(PlistReaderTest, AKindWithoutATypedValueNamesItsEntry) {
-    const PlistReader::Result result = PlistReader::ReadFile(kData / "uid.bin.plist");
-    EXPECT_FALSE(result.root.has_value());
-    EXPECT_NE(result.error.find("\"ref.obj\""), std::string::npos) << result.error;
+    const Result<PlistDictionary> result = PlistReader::ReadFile(kData / "uid.bin.plist");
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().kind, Error::Kind::WrongType);
+    EXPECT_EQ(result.error().field, "ref.obj");
+    EXPECT_NE(result.error().message.find("\"ref.obj\""), std::string::npos) << result.error().message;
 }
 
 TEST(PlistReaderTest, AMissingFileIsNamed) {
-    const PlistReader::Result result = PlistReader::ReadFile(kData / "absent.plist");
-    EXPECT_FALSE(result.root.has_value());
-    EXPECT_NE(result.error.find("absent.plist"), std::string::npos);
+    const Result<PlistDictionary> result = PlistReader::ReadFile(kData / "absent.plist");
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().kind, Error::Kind::Missing);
+    EXPECT_NE(result.error().message.find("absent.plist"), std::string::npos);
 }
 
 }  // namespace

@@ -18,15 +18,15 @@ TranslateOptions Options(int maxLineLength, std::map<std::string, std::string, s
 }
 
 Localization Load(std::string_view text) {
-    LocalizationLoad load = Localization::Parse(text, "terms.json");
-    EXPECT_TRUE(load.terms.has_value()) << load.error;
-    return load.terms ? std::move(*load.terms) : Localization();
+    Result<Localization> load = Localization::Parse(text, "terms.json");
+    EXPECT_TRUE(load) << load.error().message;
+    return load ? std::move(load).value() : Localization();
 }
 
 TEST(LocalizationTest, TheShippedTermsNameTheirLanguageAndTheVideoMessage) {
-    LocalizationLoad load = Localization::LoadFile(Localization::DefaultFile());
-    ASSERT_TRUE(load.terms.has_value()) << load.error;
-    Localization& terms = *load.terms;
+    Result<Localization> load = Localization::LoadFile(Localization::DefaultFile());
+    ASSERT_TRUE(load) << load.error().message;
+    Localization& terms = *load;
     terms.SetCurrentLanguage(Language::Chinese);
     EXPECT_EQ(terms.Translate("Lang"), "CN");
     terms.SetCurrentLanguage(Language::English);
@@ -64,22 +64,33 @@ TEST(LocalizationTest, OptionsApplyParametersThenBreakLongLines) {
 }
 
 TEST(LocalizationTest, ABadTermsFileNamesTheFileAndTheTerm) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"[1]", "not a JSON object"},
-        {"{\"A\": ", "not a JSON object"},
-        {R"({"A": "text"})", "term \"A\""},
-        {R"({"A": {"fr": "bonjour"}})", "\"fr\""},
-        {R"({"A": {"zh_CN": "x"}})", "\"zh_CN\""},
-        {R"({"A": {"en": 5}})", "language \"en\" is not text"},
+    const struct {
+        const char* text;
+        const char* mentions;
+        Error::Kind kind;
+        const char* field;
+    } cases[] = {
+        {"[1]", "not a JSON object", Error::Kind::WrongType, ""},
+        {"{\"A\": ", "not a JSON object", Error::Kind::Malformed, ""},
+        {R"({"A": "text"})", "term \"A\"", Error::Kind::WrongType, "A"},
+        {R"({"A": {"fr": "bonjour"}})", "\"fr\"", Error::Kind::WrongType, "A.fr"},
+        {R"({"A": {"zh_CN": "x"}})", "\"zh_CN\"", Error::Kind::WrongType, "A.zh_CN"},
+        {R"({"A": {"en": 5}})", "language \"en\" is not text", Error::Kind::WrongType, "A.en"},
     };
-    for (const auto& [text, mentions] : cases) {
-        const LocalizationLoad load = Localization::Parse(text, "assets/x.json");
-        EXPECT_FALSE(load.terms.has_value()) << text;
-        EXPECT_NE(load.error.find("assets/x.json"), std::string::npos) << load.error;
-        EXPECT_NE(load.error.find(mentions), std::string::npos) << load.error;
+    for (const auto& c : cases) {
+        const Result<Localization> load = Localization::Parse(c.text, "assets/x.json");
+        ASSERT_FALSE(load) << c.text;
+        const Error& error = load.error();
+        EXPECT_EQ(error.kind, c.kind) << error.message;
+        EXPECT_EQ(error.source, "assets/x.json");
+        EXPECT_EQ(error.field, c.field) << error.message;
+        EXPECT_NE(error.message.find("assets/x.json"), std::string::npos) << error.message;
+        EXPECT_NE(error.message.find(c.mentions), std::string::npos) << error.message;
     }
-    EXPECT_NE(Localization::LoadFile("/nonexistent/terms.json").error.find("/nonexistent/terms.json"),
-              std::string::npos);
+    const Result<Localization> missing = Localization::LoadFile("/nonexistent/terms.json");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().kind, Error::Kind::Missing);
+    EXPECT_NE(missing.error().message.find("/nonexistent/terms.json"), std::string::npos);
 }
 
 TEST(LanguageTest, FlagBeatsSettingBeatsLocaleBeatsEnglish) {

@@ -16,8 +16,9 @@ TEST(FileAccessTest, ReadsUtf8TextWholeWithoutTheByteOrderMark) {
                                 "\xEF\xBB\xBF"
                                 "key=值\r\n\n😀 end");
     EXPECT_TRUE(FileAccess::Exists(file));
-    const FileAccess::ReadResult read = FileAccess::ReadText(file);
-    EXPECT_EQ(read.text, "key=值\r\n\n😀 end");
+    const Result<std::string> read = FileAccess::ReadText(file);
+    ASSERT_TRUE(read) << read.error().message;
+    EXPECT_EQ(*read, "key=值\r\n\n😀 end");
 }
 
 TEST(FileAccessTest, BytesThatAreNotUtf8AreRefusedWithTheirOffset) {
@@ -32,11 +33,12 @@ TEST(FileAccessTest, BytesThatAreNotUtf8AreRefusedWithTheirOffset) {
     };
     for (const auto& [bytes, offset] : cases) {
         TemporaryFolder::WriteBytes(file, bytes);
-        const FileAccess::ReadResult read = FileAccess::ReadText(file);
-        EXPECT_FALSE(read.text.has_value()) << offset;
-        EXPECT_EQ(read.failure, FileAccess::Failure::NotUtf8);
-        EXPECT_NE(read.error.find(file.string()), std::string::npos);
-        EXPECT_NE(read.error.find(offset), std::string::npos) << read.error;
+        const Result<std::string> read = FileAccess::ReadText(file);
+        ASSERT_FALSE(read) << offset;
+        EXPECT_EQ(read.error().kind, Error::Kind::Malformed);
+        EXPECT_EQ(read.error().source, file.string());
+        EXPECT_NE(read.error().message.find(file.string()), std::string::npos);
+        EXPECT_NE(read.error().message.find(offset), std::string::npos) << read.error().message;
     }
 }
 
@@ -44,8 +46,8 @@ TEST(FileAccessTest, MissingFilesAndFoldersAreNoFiles) {
     TemporaryFolder folder;
     EXPECT_FALSE(FileAccess::Exists(folder.Path() / "none"));
     EXPECT_FALSE(FileAccess::Exists(folder.Path()));
-    EXPECT_EQ(FileAccess::ReadText(folder.Path() / "none").failure, FileAccess::Failure::Missing);
-    EXPECT_EQ(FileAccess::ReadText(folder.Path()).failure, FileAccess::Failure::Unreadable);
+    EXPECT_EQ(FileAccess::ReadText(folder.Path() / "none").error().kind, Error::Kind::Missing);
+    EXPECT_EQ(FileAccess::ReadText(folder.Path()).error().kind, Error::Kind::Unreadable);
 }
 
 }  // namespace

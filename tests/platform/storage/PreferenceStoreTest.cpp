@@ -40,7 +40,8 @@ TEST_F(PreferenceStoreTest, SavedEntriesAreThereForTheNextStore) {
         store.SetInt("min", INT32_MIN);
         store.SetInt("max", INT32_MAX);
         store.SetText("empty", "");
-        ASSERT_TRUE(store.Save());
+        const Result<void> saved = store.Save();
+        ASSERT_TRUE(saved) << saved.error().message;
         EXPECT_FALSE(std::filesystem::exists(file_.string() + ".tmp"));
     }
     const PreferenceStore reopened(file_);
@@ -75,7 +76,7 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsKeptAsideReportedAndNotOverwritten) {
             PreferenceStore store(file_);
             EXPECT_EQ(store.GetInt("a", -1), -1) << bytes;
             store.SetInt("b", 2);
-            ASSERT_TRUE(store.Save());
+            ASSERT_TRUE(store.Save()) << bytes;
         }
         ASSERT_EQ(log.Count(LogLevel::Error, file_.string()), 1) << bytes;
         EXPECT_EQ(log.Count(LogLevel::Error, "kept aside"), 1) << bytes;
@@ -99,10 +100,14 @@ TEST_F(PreferenceStoreTest, AFailedSaveIsReportedAndRetriedAtShutdown) {
     {
         PreferenceStore store(file_);
         store.SetInt("a", 1);
-        EXPECT_FALSE(store.Save());
-        EXPECT_EQ(log.Count(LogLevel::Error, "preferences.json"), 1);
+        const Result<void> saved = store.Save();
+        ASSERT_FALSE(saved);
+        EXPECT_EQ(saved.error().kind, Error::Kind::Failed);
+        EXPECT_EQ(saved.error().source, file_.string());
+        EXPECT_NE(saved.error().message.find("preferences.json"), std::string::npos) << saved.error().message;
+        EXPECT_EQ(log.Count(LogLevel::Error, "preferences.json"), 0);
     }
-    EXPECT_EQ(log.Count(LogLevel::Error, "preferences.json"), 2);
+    EXPECT_EQ(log.Count(LogLevel::Error, "preferences.json"), 1);
 }
 
 }  // namespace

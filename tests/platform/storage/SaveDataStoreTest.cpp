@@ -6,13 +6,14 @@
 #include <set>
 
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/DamagedFile.h"
 #include "tests/platform/storage/TemporaryFolder.h"
 
 namespace platform {
 namespace {
 
 using testing_support::TemporaryFolder;
-using Error = SaveDataStore::LoadError;
+using Kind = Error::Kind;
 
 const nlohmann::json kRecord = {
     {"setData", {{"soundOn", true}, {"vibrationOn", false}}},
@@ -29,31 +30,32 @@ protected:
 
 TEST_F(SaveDataStoreTest, SavedRecordLoadsBackEqualAndASecondSaveReplacesIt) {
     EXPECT_FALSE(store_.Exists("PlayerData"));
-    ASSERT_EQ(store_.Save("PlayerData", "UserData", kRecord), std::nullopt);
+    ASSERT_TRUE(store_.Save("PlayerData", "UserData", kRecord));
     EXPECT_TRUE(store_.Exists("PlayerData"));
-    SaveDataStore::LoadResult loaded = store_.Load("PlayerData", "UserData");
-    ASSERT_TRUE(loaded.value.has_value()) << loaded.message;
-    EXPECT_EQ(*loaded.value, kRecord);
+    const Result<nlohmann::json> loaded = store_.Load("PlayerData", "UserData");
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    EXPECT_EQ(*loaded, kRecord);
 
     const nlohmann::json smaller = {{"levelIndex", 0}};
-    ASSERT_EQ(store_.Save("PlayerData", "UserData", smaller), std::nullopt);
-    EXPECT_EQ(store_.Load("PlayerData", "UserData").value, smaller);
+    ASSERT_TRUE(store_.Save("PlayerData", "UserData", smaller));
+    EXPECT_EQ(*store_.Load("PlayerData", "UserData"), smaller);
 }
 
 TEST_F(SaveDataStoreTest, ACrashBetweenTemporaryFileAndRenameKeepsThePreviousRecord) {
-    ASSERT_EQ(store_.Save("PlayerData", "UserData", kRecord), std::nullopt);
+    ASSERT_TRUE(store_.Save("PlayerData", "UserData", kRecord));
     const std::filesystem::path file = store_.FileFor("PlayerData");
 
     // The child process dies after the new bytes are flushed but before the rename.
-    EXPECT_EXIT(AtomicFile::Write(file, R"({"type":"UserData","value":{"levelIndex":99}})", [] { _exit(7); }),
+    EXPECT_EXIT(static_cast<void>(AtomicFile::Write(file, R"({"type":"UserData","value":{"levelIndex":99}})",
+                                                    [] { _exit(7); })),
                 testing::ExitedWithCode(7), "");
 
     EXPECT_TRUE(std::filesystem::exists(AtomicFile::TemporaryFor(file)));
-    EXPECT_EQ(store_.Load("PlayerData", "UserData").value, kRecord);
+    EXPECT_EQ(*store_.Load("PlayerData", "UserData"), kRecord);
 
     // The leftover temporary file does not stand in the way of the next save.
-    ASSERT_EQ(store_.Save("PlayerData", "UserData", {{"levelIndex", 3}}), std::nullopt);
-    EXPECT_EQ(store_.Load("PlayerData", "UserData").value, (nlohmann::json{{"levelIndex", 3}}));
+    ASSERT_TRUE(store_.Save("PlayerData", "UserData", {{"levelIndex", 3}}));
+    EXPECT_EQ(*store_.Load("PlayerData", "UserData"), (nlohmann::json{{"levelIndex", 3}}));
     EXPECT_FALSE(std::filesystem::exists(AtomicFile::TemporaryFor(file)));
 }
 
@@ -61,28 +63,34 @@ TEST_F(SaveDataStoreTest, EachDamagedFileGivesItsErrorNamingTheFileAndTouchesNot
     struct Case {
         const char* name;
         std::string bytes;
-        Error error;
+        Kind kind;
         const char* mentions;
+        const char* field;
     };
     const Case cases[] = {
-        {"truncated", R"({"type":"UserData","value":{"level)", Error::NotJson, "not JSON"},
-        {"empty", "", Error::NotJson, "not JSON"},
-        {"not utf-8", "{\"type\":\"UserData\",\"value\":\"\xC0\xAF\"}", Error::NotJson, "UTF-8"},
-        {"other type", R"({"type":"Settings","value":{}})", Error::WrongType, "\"Settings\""},
-        {"no type", R"({"value":{}})", Error::WrongType, "\"type\""},
-        {"type not text", R"({"type":7,"value":{}})", Error::WrongType, "\"type\""},
-        {"not an object", R"([1,2])", Error::WrongType, "\"type\""},
-        {"no value", R"({"type":"UserData"})", Error::WrongType, "\"value\""},
+        {"truncated", R"({"type":"UserData","value":{"level)", Kind::Malformed, "not JSON", ""},
+        {"empty", "", Kind::Malformed, "not JSON", ""},
+        {"not utf-8", "{\"type\":\"UserData\",\"value\":\"\xC0\xAF\"}", Kind::Malformed, "UTF-8", ""},
+        {"number beyond double", R"({"type":"UserData","value":{"levelIndex":1e400}})", Kind::Malformed,
+         "1e400", ""},
+        {"other type", R"({"type":"Settings","value":{}})", Kind::WrongType, "\"Settings\"", "type"},
+        {"no type", R"({"value":{}})", Kind::WrongType, "\"type\"", "type"},
+        {"type not text", R"({"type":7,"value":{}})", Kind::WrongType, "\"type\"", "type"},
+        {"not an object", R"([1,2])", Kind::WrongType, "\"type\"", "type"},
+        {"no value", R"({"type":"UserData"})", Kind::WrongType, "\"value\"", "value"},
     };
     const std::filesystem::path file = store_.FileFor("PlayerData");
     std::filesystem::create_directories(file.parent_path());
     for (const Case& c : cases) {
         TemporaryFolder::WriteBytes(file, c.bytes);
-        const SaveDataStore::LoadResult loaded = store_.Load("PlayerData", "UserData");
-        EXPECT_FALSE(loaded.value.has_value()) << c.name;
-        EXPECT_EQ(loaded.error, c.error) << c.name;
-        EXPECT_NE(loaded.message.find(file.string()), std::string::npos) << c.name << ": " << loaded.message;
-        EXPECT_NE(loaded.message.find(c.mentions), std::string::npos) << c.name << ": " << loaded.message;
+        const Result<nlohmann::json> loaded = store_.Load("PlayerData", "UserData");
+        ASSERT_FALSE(loaded) << c.name;
+        const Error& error = loaded.error();
+        EXPECT_EQ(error.kind, c.kind) << c.name;
+        EXPECT_EQ(error.source, file.string()) << c.name;
+        EXPECT_EQ(error.field, c.field) << c.name;
+        EXPECT_NE(error.message.find(file.string()), std::string::npos) << c.name << ": " << error.message;
+        EXPECT_NE(error.message.find(c.mentions), std::string::npos) << c.name << ": " << error.message;
         EXPECT_EQ(TemporaryFolder::ReadBytes(file), c.bytes) << c.name;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()),
                                 std::filesystem::directory_iterator()),
@@ -92,15 +100,18 @@ TEST_F(SaveDataStoreTest, EachDamagedFileGivesItsErrorNamingTheFileAndTouchesNot
 }
 
 TEST_F(SaveDataStoreTest, MissingAndUnreadableAreToldApart) {
-    const SaveDataStore::LoadResult missing = store_.Load("PlayerData", "UserData");
-    EXPECT_EQ(missing.error, Error::Missing);
-    EXPECT_NE(missing.message.find(store_.FileFor("PlayerData").string()), std::string::npos);
+    const Result<nlohmann::json> missing = store_.Load("PlayerData", "UserData");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().kind, Kind::Missing);
+    EXPECT_NE(missing.error().message.find(store_.FileFor("PlayerData").string()), std::string::npos);
 
     // Something that is not a file occupies the key: it exists, and reads as unreadable.
     std::filesystem::create_directories(store_.FileFor("PlayerData"));
     EXPECT_TRUE(store_.Exists("PlayerData"));
-    EXPECT_EQ(store_.Load("PlayerData", "UserData").error, Error::Unreadable);
-    EXPECT_NE(store_.Save("PlayerData", "UserData", kRecord), std::nullopt);
+    EXPECT_EQ(store_.Load("PlayerData", "UserData").error().kind, Kind::Unreadable);
+    const Result<void> saved = store_.Save("PlayerData", "UserData", kRecord);
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error().kind, Kind::Failed);
 }
 
 TEST_F(SaveDataStoreTest, KeepAsideMovesTheDamagedFileAndNeverOverwritesAnEarlierCopy) {
@@ -109,19 +120,22 @@ TEST_F(SaveDataStoreTest, KeepAsideMovesTheDamagedFileAndNeverOverwritesAnEarlie
     const auto when = std::chrono::system_clock::now();
 
     TemporaryFolder::WriteBytes(file, "first damage");
-    const DamagedFile::Result first = DamagedFile::KeepAside(file, when);
+    const Result<std::filesystem::path> first = DamagedFile::KeepAside(file, when);
     TemporaryFolder::WriteBytes(file, "second damage");
-    const DamagedFile::Result second = DamagedFile::KeepAside(file, when);
+    const Result<std::filesystem::path> second = DamagedFile::KeepAside(file, when);
 
-    ASSERT_TRUE(first.keptAs && second.keptAs) << first.error << second.error;
-    EXPECT_NE(*first.keptAs, *second.keptAs);
-    EXPECT_NE(first.keptAs->filename().string().find("PlayerData.damaged-"), std::string::npos);
-    EXPECT_EQ(first.keptAs->extension(), ".json");
-    EXPECT_EQ(TemporaryFolder::ReadBytes(*first.keptAs), "first damage");
-    EXPECT_EQ(TemporaryFolder::ReadBytes(*second.keptAs), "second damage");
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    EXPECT_NE(first->filename().string().find("PlayerData.damaged-"), std::string::npos);
+    EXPECT_EQ(first->extension(), ".json");
+    EXPECT_EQ(TemporaryFolder::ReadBytes(*first), "first damage");
+    EXPECT_EQ(TemporaryFolder::ReadBytes(*second), "second damage");
     EXPECT_FALSE(store_.Exists("PlayerData"));
 
-    EXPECT_FALSE(store_.KeepAside("PlayerData").keptAs.has_value());
+    const Result<std::filesystem::path> nothing = store_.KeepAside("PlayerData");
+    ASSERT_FALSE(nothing);
+    EXPECT_EQ(nothing.error().kind, Kind::Failed);
+    EXPECT_NE(nothing.error().message.find(file.string()), std::string::npos) << nothing.error().message;
 }
 
 TEST_F(SaveDataStoreTest, KeysCannotLeaveTheFolderOrShareAFile) {
@@ -132,21 +146,22 @@ TEST_F(SaveDataStoreTest, KeysCannotLeaveTheFolderOrShareAFile) {
         const std::filesystem::path file = store_.FileFor(key);
         EXPECT_EQ(file.parent_path(), folder_.Path() / "saves") << key;
         EXPECT_TRUE(files.insert(file).second) << key;
-        ASSERT_EQ(store_.Save(key, "Text", key), std::nullopt) << key;
+        ASSERT_TRUE(store_.Save(key, "Text", key)) << key;
     }
     for (const std::string& key : keys) {
-        EXPECT_EQ(store_.Load(key, "Text").value, nlohmann::json(key)) << key;
+        EXPECT_EQ(*store_.Load(key, "Text"), nlohmann::json(key)) << key;
     }
     EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"saves"});
     EXPECT_EQ(store_.FileFor("Plain_Key-1").filename(), "Plain_Key-1.json");
 }
 
 TEST_F(SaveDataStoreTest, ARecordWithTextThatIsNotUtf8IsRefusedAndTheOldOneStays) {
-    ASSERT_EQ(store_.Save("PlayerData", "UserData", kRecord), std::nullopt);
-    const auto error = store_.Save("PlayerData", "UserData", {{"name", std::string("\xFF")}});
-    ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find("PlayerData.json"), std::string::npos);
-    EXPECT_EQ(store_.Load("PlayerData", "UserData").value, kRecord);
+    ASSERT_TRUE(store_.Save("PlayerData", "UserData", kRecord));
+    const Result<void> saved = store_.Save("PlayerData", "UserData", {{"name", std::string("\xFF")}});
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error().kind, Kind::Failed);
+    EXPECT_NE(saved.error().message.find("PlayerData.json"), std::string::npos);
+    EXPECT_EQ(*store_.Load("PlayerData", "UserData"), kRecord);
 }
 
 }  // namespace

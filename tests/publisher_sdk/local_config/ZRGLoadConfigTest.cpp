@@ -121,5 +121,16 @@ TEST_F(ZRGLoadConfigTest, AMissingOrEmptyFileLoadsNothingAndChangesNoSlot) {
     }
 }
 
+TEST_F(ZRGLoadConfigTest, AFileThatIsThereButCannotBeReadLoadsNothingWithAWarning) {
+    platform::CaptureSink sink;
+    EXPECT_THAT(ZRGLoadPropertiesConfig::GetZanroConfig(AppChannel::GW002), IsEmpty());
+    EXPECT_EQ(sink.Count(LogLevel::Warning, ""), 0);  // a missing file is no fault
+
+    ApplicationFolder::Write(kOtherChannelsFile, "bad \xff byte=1\n");
+    EXPECT_THAT(ZRGLoadPropertiesConfig::GetZanroConfig(AppChannel::GW002), IsEmpty());
+    EXPECT_EQ(sink.Count(LogLevel::Warning, (ApplicationFolder::Path() / kOtherChannelsFile).string()), 1);
+    EXPECT_EQ(sink.Count(LogLevel::Warning, "not UTF-8"), 1);
+}
+
 }  // namespace
 }  // namespace zrg

@@ -14,7 +14,7 @@ using ::testing::HasSubstr;
 using ::testing::Pair;
 using testing_support::ApplicationFolder;
 
-std::optional<ZRGProperties::Table> LoadText(std::string_view text) {
+platform::Result<ZRGProperties::Table> LoadText(std::string_view text) {
     return ZRGProperties::Load(ApplicationFolder::Write("properties/lines.props", text));
 }
 
@@ -37,7 +37,7 @@ TEST(ZRGPropertiesTest, LinesGiveTrimmedKeysAndValuesAndTheLastLineOfAKeyWins) {
     };
     for (const auto& c : cases) {
         const auto table = LoadText(c.text);
-        ASSERT_TRUE(table.has_value()) << c.text;
+        ASSERT_TRUE(table) << c.text;
         EXPECT_EQ(*table, c.table) << c.text;
     }
 }
@@ -45,16 +45,19 @@ TEST(ZRGPropertiesTest, LinesGiveTrimmedKeysAndValuesAndTheLastLineOfAKeyWins) {
 TEST(ZRGPropertiesTest, ADroppedLineIsNamedInAWarning) {
     platform::CaptureSink sink;
     const auto table = LoadText("ok=1\nurl=https://x.example/p?a=b\n");
-    ASSERT_TRUE(table.has_value());
+    ASSERT_TRUE(table);
     EXPECT_THAT(*table, ElementsAre(Pair("ok", "1")));
     EXPECT_THAT(sink.Messages(LogLevel::Warning), ElementsAre(HasSubstr("lines.props line 2")));
 }
 
-TEST(ZRGPropertiesTest, AFileThatCannotBeReadGivesNoTable) {
-    EXPECT_FALSE(ZRGProperties::Load(ApplicationFolder::Path() / "no-such.props").has_value());
-    platform::CaptureSink sink;
-    EXPECT_FALSE(LoadText("bad \xff byte=1\n").has_value());
-    EXPECT_EQ(sink.Count(LogLevel::Warning, "lines.props"), 1);
+TEST(ZRGPropertiesTest, AFileThatCannotBeReadGivesNoTableAndTheErrorNamesIt) {
+    const auto missing = ZRGProperties::Load(ApplicationFolder::Path() / "no-such.props");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().kind, platform::Error::Kind::Missing);
+    const auto notText = LoadText("bad \xff byte=1\n");
+    ASSERT_FALSE(notText);
+    EXPECT_EQ(notText.error().kind, platform::Error::Kind::Malformed);
+    EXPECT_THAT(notText.error().message, HasSubstr("lines.props"));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
 #include "platform/device/LocalDateTime.h"
 #include "platform/storage/PreferenceStore.h"
@@ -49,17 +48,17 @@ TEST(ZRGUtilsTest, OnlyThePrefixedKeyIsReadAndWritten) {
 }
 
 TEST(ZRGUtilsTest, DatesReadBackWhatWasStoredAndDefaultTo1990) {
-    EXPECT_EQ(ZRGUtils::GetDateTimeFromPrefs("never_written"), (LocalDateTime{1990, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(*ZRGUtils::GetDateTimeFromPrefs("never_written"), (LocalDateTime{1990, 1, 1, 0, 0, 0}));
 
     const LocalDateTime before = LocalDateTime::Now();
     ZRGUtils::SaveCurrTime2Prefs("last_seen");
-    const LocalDateTime saved = ZRGUtils::GetDateTimeFromPrefs("last_seen");
+    const LocalDateTime saved = *ZRGUtils::GetDateTimeFromPrefs("last_seen");
     EXPECT_LE(before, saved);
     EXPECT_LE(saved, LocalDateTime::Now());
     EXPECT_EQ(ZRGUtils::GetPrefsStringByKey("last_seen", ""), saved.ToText());
 
     ZRGUtils::SaveCurrTime2PrefsWithStringDate("given", "2024-02-29 23:59:58");
-    EXPECT_EQ(ZRGUtils::GetDateTimeFromPrefs("given"), (LocalDateTime{2024, 2, 29, 23, 59, 58}));
+    EXPECT_EQ(*ZRGUtils::GetDateTimeFromPrefs("given"), (LocalDateTime{2024, 2, 29, 23, 59, 58}));
 
     const std::string today = ZRGUtils::GetTodayDataStr();
     ASSERT_EQ(today.size(), 10u);
@@ -70,13 +69,14 @@ TEST(ZRGUtilsTest, AStoredTextThatIsNoDateIsKeptAndRaisesAFormatFailure) {
     for (const char* text : {"tomorrow", "2023-02-29 10:00:00", "2024-01-01"}) {
         ZRGUtils::SaveCurrTime2PrefsWithStringDate("bad_date", text);
         EXPECT_EQ(ZRGUtils::GetPrefsStringByKey("bad_date", ""), text);
-        try {
-            ZRGUtils::GetDateTimeFromPrefs("bad_date");
-            ADD_FAILURE() << text << " was read as a date";
-        } catch (const std::invalid_argument& failure) {
-            EXPECT_NE(std::string(failure.what()).find("Zanro_bad_date"), std::string::npos)
-                << failure.what();
-        }
+        const platform::Result<LocalDateTime> date = ZRGUtils::GetDateTimeFromPrefs("bad_date");
+        ASSERT_FALSE(date) << text << " was read as a date";
+        const platform::Error& failure = date.error();
+        EXPECT_EQ(failure.kind, platform::Error::Kind::Malformed);
+        EXPECT_EQ(failure.field, "Zanro_bad_date");
+        EXPECT_EQ(failure.source, ZRGSDKManager::Preferences().File().string());
+        EXPECT_NE(failure.message.find("\"Zanro_bad_date\""), std::string::npos) << failure.message;
+        EXPECT_NE(failure.message.find(text), std::string::npos) << failure.message;
     }
 }
 
