@@ -6,12 +6,13 @@ namespace platform {
 
 JsonNode::JsonNode(nlohmann::json value) : value_(std::move(value)) {}
 
-std::optional<JsonNode> JsonNode::Parse(std::string_view text) {
-    nlohmann::json value = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (value.is_discarded()) {
-        return std::nullopt;
+Result<JsonNode> JsonNode::Parse(std::string_view text, std::string_view source) {
+    try {
+        return JsonNode(nlohmann::json::parse(text));
+    } catch (const nlohmann::json::exception& problem) {
+        return Error(Error::Kind::Malformed,
+                     std::string(source) + " is not one JSON value: " + problem.what(), std::string(source));
     }
-    return JsonNode(std::move(value));
 }
 
 std::string JsonNode::Print() const {

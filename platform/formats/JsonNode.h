@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/Result.h"
+
 namespace platform {
 
 /// One JSON value (object, array, number, text, bool or null) with typed reads, parsed from
@@ -21,8 +23,9 @@ public:
     JsonNode() = default;
     explicit JsonNode(nlohmann::json value);
 
-    /// The node of a JSON text, or none when the text is not exactly one JSON value.
-    static std::optional<JsonNode> Parse(std::string_view text);
+    /// The node of a JSON text, or a Malformed error naming `source` when the text is not
+    /// exactly one JSON value.
+    static Result<JsonNode> Parse(std::string_view text, std::string_view source = "JSON text");
 
     /// Compact JSON text; a text value holding invalid UTF-8 prints those bytes as U+FFFD.
     std::string Print() const;

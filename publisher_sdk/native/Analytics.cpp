@@ -71,14 +71,15 @@ std::optional<platform::JsonNode> Analytics::jsonObjectFromJava(
     const platform::JavaObject& androidJavaJsonObject) {
     if (!androidJavaJsonObject) throw platform::JavaError("jsonObjectFromJava: the Java JSON object is null");
     const std::string text = androidJavaJsonObject.Call<std::string>(kJsonTextMethod);
-    std::optional<platform::JsonNode> node = platform::JsonNode::Parse(text);
+    platform::Result<platform::JsonNode> node =
+        platform::JsonNode::Parse(text, "the Java JSON object's text");
     if (!node || node->GetKind() == platform::JsonNode::Kind::Null) return std::nullopt;
     if (!node->IsObject()) {
         throw platform::JavaError("jsonObjectFromJava: the JSON text of the Java " +
                                   androidJavaJsonObject.ClassName() +
                                   " is not an object: " + text.substr(0, 80));
     }
-    return node;
+    return std::move(node).value();
 }
 
 void Analytics::RegisterPreProperties(const platform::JsonNode& jsonObject) {

@@ -5,9 +5,14 @@
 namespace platform {
 namespace {
 
-TEST(JsonNodeTest, TextThatIsNotOneJsonValueGivesNone) {
-    for (const char* text : {"", "{", "{\"a\":}", "[1,]", "{} {}", "nul", "{\"a\":1,}", "\"\xff\""}) {
-        EXPECT_FALSE(JsonNode::Parse(text).has_value()) << text;
+TEST(JsonNodeTest, TextThatIsNotOneJsonValueIsMalformedAndNamesItsSource) {
+    for (const char* text :
+         {"", "{", "{\"a\":}", "[1,]", "{} {}", "nul", "{\"a\":1,}", "\"\xff\"", "1e400"}) {
+        const Result<JsonNode> node = JsonNode::Parse(text, "answer.json");
+        ASSERT_FALSE(node.ok()) << text;
+        EXPECT_EQ(node.error().kind, Error::Kind::Malformed) << text;
+        EXPECT_EQ(node.error().source, "answer.json") << text;
+        EXPECT_NE(node.error().message.find("answer.json"), std::string::npos) << node.error().message;
     }
 }
 
@@ -15,7 +20,7 @@ TEST(JsonNodeTest, EachKindReadsOnlyItsOwnTypedValue) {
     const auto node =
         JsonNode::Parse(R"({"text":"héllo","int":-7,"big":9223372036854775807,"huge":18446744073709551615,)"
                         R"("real":2.5,"flag":true,"none":null,"list":[1,"two"],"inner":{"k":"v"}})");
-    ASSERT_TRUE(node.has_value());
+    ASSERT_TRUE(node.ok());
     ASSERT_TRUE(node->IsObject());
 
     const JsonNode text = *node->Member("text");
@@ -48,7 +53,7 @@ TEST(JsonNodeTest, EachKindReadsOnlyItsOwnTypedValue) {
 
 TEST(JsonNodeTest, MembersComeInKeyOrderWithTheirValues) {
     const auto node = JsonNode::Parse(R"({"b":{"x":1},"a":2,"c":[3]})");
-    ASSERT_TRUE(node.has_value());
+    ASSERT_TRUE(node.ok());
     const auto members = node->Members();
     ASSERT_EQ(members.size(), 3u);
     EXPECT_EQ(members[0].first, "a");
@@ -61,10 +66,10 @@ TEST(JsonNodeTest, MembersComeInKeyOrderWithTheirValues) {
 TEST(JsonNodeTest, PrintedTextParsesBackToAnEqualNode) {
     const auto node =
         JsonNode::Parse(R"({ "name" : "箱子\n\"q\"", "n": [1, 2.25, -3], "ok": false, "z": null })");
-    ASSERT_TRUE(node.has_value());
+    ASSERT_TRUE(node.ok());
     const std::string printed = node->Print();
     EXPECT_EQ(printed, R"({"n":[1,2.25,-3],"name":"箱子\n\"q\"","ok":false,"z":null})");
-    EXPECT_EQ(JsonNode::Parse(printed), node);
+    EXPECT_EQ(JsonNode::Parse(printed).value(), node.value());
 }
 
 TEST(JsonNodeTest, InvalidUtf8InABuiltNodePrintsAsReplacementInsteadOfThrowing) {
