@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "publisher_sdk/enums/ZRGEnums.h"
 #include "publisher_sdk/native/ZRGCallbackSlot.h"
-#include "publisher_sdk/native/ZRGEnums.h"
 
 namespace zrg {
 
