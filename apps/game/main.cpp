@@ -129,7 +129,6 @@ int main(int argc, char** argv) {
                 platform::GameObject::Create("AutoPlayer").AddComponent<game::AutoPlayer>();
             Run(engine, *options);
         }
-        game::GameSet::Reset();
     }
     return status;
 }

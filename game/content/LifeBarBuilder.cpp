@@ -1,6 +1,6 @@
 #include "game/content/LifeBarBuilder.h"
 
-#include "game/world/LifeBarUI.h"
+#include "game/screens/LifeBarUI.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 

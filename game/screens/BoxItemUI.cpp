@@ -18,7 +18,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "publisher_sdk/native/ZRGEnums.h"
+#include "publisher_sdk/enums/ZRGEnums.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "platform/core/ObjectCloner.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
-#include "publisher_sdk/native/ZRGEnums.h"
+#include "publisher_sdk/enums/ZRGEnums.h"
 
 namespace game {
 

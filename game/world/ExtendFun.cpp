@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/base/ProcessState.h"
+
 namespace game {
 namespace {
 
@@ -72,6 +74,7 @@ private:
 }  // namespace
 
 std::unique_ptr<ExtendFun::WaitCache> ExtendFun::waitCache_;
+const bool ExtendFun::resetsWaits_ = platform::ProcessState::OnReset([] { waitCache_.reset(); });
 
 const platform::WaitForSeconds& ExtendFun::WaitFor(float delay) {
     if (!waitCache_) waitCache_ = std::make_unique<WaitCache>();

@@ -51,6 +51,7 @@ public:
 
 private:
     static std::unique_ptr<WaitCache> waitCache_;
+    static const bool resetsWaits_;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/GameTexts.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/ProcessState.h"
 #include "platform/core/Time.h"
 #include "platform/device/DeviceIdentifier.h"
 #include "platform/device/Md5.h"
@@ -18,6 +19,8 @@ namespace game {
 std::unique_ptr<GameSet> GameSet::sInstance;
 
 namespace {
+
+const bool gResets = platform::ProcessState::OnReset(&GameSet::Reset);
 
 constexpr const char* kLogContext = "GameSet";
 /// How each digest byte is written.

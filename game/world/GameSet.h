@@ -17,7 +17,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
 #include "platform/localization/Localization.h"
-#include "publisher_sdk/native/ZRGEnums.h"
+#include "publisher_sdk/enums/ZRGEnums.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "game/world/Monster.h"
 
+#include "game/screens/LifeBarUI.h"
 #include "game/screens/MonsterBarUI.h"
 #include "game/world/AudioManager.h"
 #include "game/world/GameManager.h"
 #include "game/world/GameSet.h"
 #include "game/world/GameTexts.h"
-#include "game/world/LifeBarUI.h"
 #include "game/world/Map.h"
 #include "game/world/Matter.h"
 #include "game/world/MonsterConfig.h"

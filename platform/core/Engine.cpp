@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/ProcessState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/threading/MainThreadDispatcher.h"
@@ -12,11 +13,14 @@ Engine* gCurrent = nullptr;
 }
 
 Engine::Engine() : previous_(gCurrent) {
+    if (!previous_) ProcessState::ResetAll();
     gCurrent = this;
     MainThreadDispatcher::Instance();  // made here, on the main thread, before any report can come
 }
 
 Engine::~Engine() {
+    // Before the scene goes, as the state may lead into it.
+    if (!previous_) ProcessState::ResetAll();
     scenes_.UnloadAll();
     while (!systems_.empty()) systems_.pop_back();
     gCurrent = previous_;

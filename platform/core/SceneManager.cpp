@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/base/ProcessState.h"
 #include "platform/core/Engine.h"
 
 namespace platform {
@@ -12,6 +13,8 @@ std::map<std::string, SceneManager::Builder>& Builders() {
     static std::map<std::string, SceneManager::Builder> builders;
     return builders;
 }
+
+const bool gResets = ProcessState::OnReset([] { Builders().clear(); });
 
 void DestroyRoots(Scene& scene) {
     while (!scene.roots().empty()) Engine::Current().DestroyImmediate(*scene.roots().back());

@@ -7,7 +7,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
-#include "publisher_sdk/native/ZRGEnums.h"
+#include "publisher_sdk/enums/ZRGEnums.h"
 #include "publisher_sdk/native/ZRGNativeInterface.h"
 #include "publisher_sdk/native/ZRGSDKCallback.h"
 
@@ -30,7 +30,7 @@ public:
                               const std::string& pAdPos) = 0;
     virtual void ShowBanner(ZRGBannerAlign _bannerAlign) = 0;
     virtual void HideBanner() = 0;
-    virtual void ShowInterstitialAd(ZRGIVAdPositionName _adPos, ZRGAction _callback, IVADType _IvType) = 0;
+    virtual void ShowInterstitialAd(ZRGIVAdPositionName _adPos, ZRGAction _callback, IVADType ivType) = 0;
     virtual void ShowRewardAd(ZRGRVPositionName _adPos, ZRGBoolAction _rewardCallback,
                               ZRGAction _showFailedCallback) = 0;
     virtual void SetShowSDKToast(bool _useSDKToast) = 0;

@@ -1,6 +1,6 @@
 #include "publisher_sdk/facade/ZRGParams.h"
 
-#include "publisher_sdk/native/ZRGEnumText.h"
+#include "publisher_sdk/enums/ZRGEnumText.h"
 
 namespace zrg {
 

@@ -5,9 +5,9 @@
 #include "platform/log/Log.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/threading/MainThreadDispatcher.h"
+#include "publisher_sdk/enums/ZRGEnumText.h"
 #include "publisher_sdk/facade/ZRGSDKNative.h"
 #include "publisher_sdk/native/StaticOtherConfig.h"
-#include "publisher_sdk/native/ZRGEnumText.h"
 
 namespace zrg {
 
@@ -71,8 +71,8 @@ void ZRGSDKManager::ShowBanner(ZRGBannerAlign _bannerAlign) { mSDK->ShowBanner(_
 
 void ZRGSDKManager::HideBanner() { mSDK->HideBanner(); }
 
-void ZRGSDKManager::ShowInterstitialAd(ZRGIVAdPositionName _adPos, ZRGAction _callback, IVADType _IvType) {
-    mSDK->ShowInterstitialAd(_adPos, std::move(_callback), _IvType);
+void ZRGSDKManager::ShowInterstitialAd(ZRGIVAdPositionName _adPos, ZRGAction _callback, IVADType ivType) {
+    mSDK->ShowInterstitialAd(_adPos, std::move(_callback), ivType);
 }
 
 void ZRGSDKManager::ShowRewardAd(ZRGRVPositionName _adPos, ZRGBoolAction _rewardCallback,

@@ -41,7 +41,7 @@ public:
     void HideBanner();
     /// `_callback` (may be empty) runs once on the main thread when the advert closed or could
     /// not show.
-    void ShowInterstitialAd(ZRGIVAdPositionName _adPos, ZRGAction _callback, IVADType _IvType);
+    void ShowInterstitialAd(ZRGIVAdPositionName _adPos, ZRGAction _callback, IVADType ivType);
     /// Sets the SDK's own toast switch, then asks for a rewarded video. On the main thread,
     /// `_rewardCallback` gets the reward flag once, or `_showFailedCallback` runs once.
     void ShowRewardAd(ZRGRVPositionName _adPos, ZRGBoolAction _rewardCallback, ZRGAction _showFailedCallback,

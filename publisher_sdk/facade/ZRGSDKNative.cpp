@@ -4,6 +4,7 @@
 
 #include "platform/device/UrlOpener.h"
 #include "platform/log/Log.h"
+#include "publisher_sdk/enums/ZRGEnumText.h"
 #include "publisher_sdk/facade/ZRGParams.h"
 #include "publisher_sdk/native/AndroidFunctionSwitchCalllback.h"
 #include "publisher_sdk/native/AndroidZRGCommonCalllback.h"
@@ -11,7 +12,6 @@
 #include "publisher_sdk/native/AndroidZRGUserSourceCalllbackWithCampaignName.h"
 #include "publisher_sdk/native/StaticOtherConfig.h"
 #include "publisher_sdk/native/ZRGDebugger.h"
-#include "publisher_sdk/native/ZRGEnumText.h"
 #include "publisher_sdk/native/ZRGNativeInterfaceDefault.h"
 
 namespace zrg {
@@ -93,9 +93,9 @@ void ZRGSDKNative::ShowBanner(ZRGBannerAlign _bannerAlign) { Native().showBanner
 
 void ZRGSDKNative::HideBanner() { Native().hideBannerAd(); }
 
-void ZRGSDKNative::ShowInterstitialAd(ZRGIVAdPositionName _adPos, ZRGAction _callback, IVADType _IvType) {
+void ZRGSDKNative::ShowInterstitialAd(ZRGIVAdPositionName _adPos, ZRGAction _callback, IVADType ivType) {
     ZRGSDKCallback::interstitialCallback.Store(std::move(_callback));
-    Native().showInterstitialAd(ZRGEnumText::Name(_adPos), _IvType);
+    Native().showInterstitialAd(ZRGEnumText::Name(_adPos), ivType);
 }
 
 void ZRGSDKNative::ShowRewardAd(ZRGRVPositionName _adPos, ZRGBoolAction _rewardCallback,

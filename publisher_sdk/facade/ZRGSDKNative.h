@@ -34,7 +34,7 @@ public:
                       const std::string& pAdPos) override;
     void ShowBanner(ZRGBannerAlign _bannerAlign) override;
     void HideBanner() override;
-    void ShowInterstitialAd(ZRGIVAdPositionName _adPos, ZRGAction _callback, IVADType _IvType) override;
+    void ShowInterstitialAd(ZRGIVAdPositionName _adPos, ZRGAction _callback, IVADType ivType) override;
     void ShowRewardAd(ZRGRVPositionName _adPos, ZRGBoolAction _rewardCallback,
                       ZRGAction _showFailedCallback) override;
     void SetShowSDKToast(bool _useSDKToast) override;

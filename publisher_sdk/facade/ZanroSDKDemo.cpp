@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "publisher_sdk/enums/ZRGEnumText.h"
 #include "publisher_sdk/facade/ZRGSDKManager.h"
-#include "publisher_sdk/native/ZRGEnumText.h"
 
 namespace zrg {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
-#include "publisher_sdk/native/ZRGEnums.h"
+#include "publisher_sdk/enums/ZRGEnums.h"
 
 namespace zrg {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "publisher_sdk/enums/ZRGEnums.h"
 #include "publisher_sdk/local_config/PrefPair.h"
-#include "publisher_sdk/native/ZRGEnums.h"
 
 namespace zrg {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "publisher_sdk/native/ZRGEnumText.h"
+#include "publisher_sdk/enums/ZRGEnumText.h"
 #include "publisher_sdk/native/ZRGSDKCallback.h"
 
 namespace zrg {

@@ -1,16 +1,14 @@
 #include "publisher_sdk/native/AndroidInterADZRGAdCallback.h"
 
 #include "platform/threading/MainThreadDispatcher.h"
-#include "publisher_sdk/native/AndroidBannerADZRGAdCallback.h"
+#include "publisher_sdk/enums/ZRGEnums.h"
 #include "publisher_sdk/native/ZRGDebugger.h"
-#include "publisher_sdk/native/ZRGEnums.h"
 #include "publisher_sdk/native/ZRGSDKCallback.h"
 
 namespace zrg {
 
 namespace {
 
-using Banner = AndroidBannerADZRGAdCallback;
 using Action = platform::MainThreadDispatcher::Action;
 
 // Made once and posted again for every report.
@@ -29,23 +27,9 @@ const char* ShowFailText(std::int32_t code) {
 
 }  // namespace
 
-AndroidInterADZRGAdCallback::AndroidInterADZRGAdCallback() : ZRGListenerProxy(kJavaInterface) {
-    Bind("onLoaded", &AndroidInterADZRGAdCallback::onLoaded);
-    Bind("onLoadFail", &AndroidInterADZRGAdCallback::onLoadFail);
-    Bind("onShow", &AndroidInterADZRGAdCallback::onShow);
-    Bind("onShowFail", &AndroidInterADZRGAdCallback::onShowFail);
-    Bind("onClicked", &AndroidInterADZRGAdCallback::onClicked);
-    Bind("onSkip", &AndroidInterADZRGAdCallback::onSkip);
-    Bind("onClosed", &AndroidInterADZRGAdCallback::onClosed);
-}
-
-void AndroidInterADZRGAdCallback::onLoaded() { ZRGDebugger::LogDebug(Banner::kLoadedText); }
-
 void AndroidInterADZRGAdCallback::onLoadFail(std::int32_t, const std::string&) {
     ZRGDebugger::LogDebug("onLoadFail");
 }
-
-void AndroidInterADZRGAdCallback::onShow() { ZRGDebugger::LogDebug(Banner::kShowText); }
 
 void AndroidInterADZRGAdCallback::onShowFail(std::int32_t code, const std::string&) {
     ZRGDebugger::LogDebug("onShowFail");
@@ -53,12 +37,8 @@ void AndroidInterADZRGAdCallback::onShowFail(std::int32_t code, const std::strin
     platform::MainThreadDispatcher::Instance().Post(RunInterstitial());
 }
 
-void AndroidInterADZRGAdCallback::onClicked() { ZRGDebugger::LogDebug(Banner::kClickedText); }
-
-void AndroidInterADZRGAdCallback::onSkip() { ZRGDebugger::LogDebug(Banner::kSkipText); }
-
 void AndroidInterADZRGAdCallback::onClosed() {
-    ZRGDebugger::LogDebug(Banner::kClosedText);
+    ZRGAdvertListenerProxy::onClosed();
     platform::MainThreadDispatcher::Instance().Post(RunInterstitial());
 }
 

@@ -1,9 +1,9 @@
 #include "publisher_sdk/native/AndroidRewardADZRGAdCallback.h"
 
 #include "platform/threading/MainThreadDispatcher.h"
+#include "publisher_sdk/enums/ZRGEnumText.h"
 #include "publisher_sdk/native/StaticOtherConfig.h"
 #include "publisher_sdk/native/ZRGDebugger.h"
-#include "publisher_sdk/native/ZRGEnumText.h"
 #include "publisher_sdk/native/ZRGListenerLog.h"
 #include "publisher_sdk/native/ZRGSDKCallback.h"
 

@@ -1,7 +1,7 @@
 #include "publisher_sdk/native/AndroidZRGUserSourceCalllback.h"
 
+#include "publisher_sdk/enums/ZRGEnumText.h"
 #include "publisher_sdk/native/ZRGDebugger.h"
-#include "publisher_sdk/native/ZRGEnumText.h"
 #include "publisher_sdk/native/ZRGSDKCallback.h"
 
 namespace zrg {

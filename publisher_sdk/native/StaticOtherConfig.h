@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdint>
 
+#include "platform/base/ProcessState.h"
+
 namespace zrg {
 
 /// Process-wide switches of the bridge.
@@ -16,6 +18,12 @@ public:
     static inline std::int32_t FirstLoginReviewLevel = -1;
     /// Level at which the review prompt is due on the second and later logins; -1 = never.
     static inline std::int32_t LaterLoginReviewLevel = -1;
+
+private:
+    static inline const bool resets_ = platform::ProcessState::OnReset([] {
+        IsLogEnable = true;
+        FirstLoginReviewLevel = LaterLoginReviewLevel = -1;
+    });
 };
 
 }  // namespace zrg

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "publisher_sdk/native/ZRGEnums.h"
+#include "publisher_sdk/enums/ZRGEnums.h"
 #include "publisher_sdk/native/ZRGSDKCallback.h"
 
 namespace platform {
@@ -103,7 +103,7 @@ public:
     virtual void RegistAPNS() = 0;
     /// Vibrates; the SDK gets one value made of the kind and the intensity.
     virtual void shake(std::int32_t _shakeType, float _intensity) = 0;
-    virtual void showInterstitialAd(const std::string& _adPos, IVADType _IvType) = 0;
+    virtual void showInterstitialAd(const std::string& _adPos, IVADType ivType) = 0;
     virtual bool showMoreGameIcon() = 0;
     virtual void showInterstitialAd() = 0;
     virtual void SetUserSourceCallback(

@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/RectTransform.h"
+#include "publisher_sdk/enums/ZRGEnumText.h"
 #include "publisher_sdk/native/Analytics.h"
 #include "publisher_sdk/native/AndroidBannerADZRGAdCallback.h"
 #include "publisher_sdk/native/AndroidFunctionSwitchCalllback.h"
@@ -20,7 +21,6 @@
 #include "publisher_sdk/native/AndroidZRGUserSourceCalllback.h"
 #include "publisher_sdk/native/AndroidZRGUserSourceCalllbackWithCampaignName.h"
 #include "publisher_sdk/native/ZRGDebugger.h"
-#include "publisher_sdk/native/ZRGEnumText.h"
 
 namespace zrg {
 
@@ -239,8 +239,8 @@ void ZRGNativeInterfaceAndroid::shake(std::int32_t _shakeType, float _intensity)
     SDKCall("shake", {ShakeValue(_shakeType, _intensity)});
 }
 
-void ZRGNativeInterfaceAndroid::showInterstitialAd(const std::string& _adPos, IVADType _IvType) {
-    SDKCall("showInterstitialAd", {_adPos, Int(_IvType)});
+void ZRGNativeInterfaceAndroid::showInterstitialAd(const std::string& _adPos, IVADType ivType) {
+    SDKCall("showInterstitialAd", {_adPos, Int(ivType)});
 }
 
 bool ZRGNativeInterfaceAndroid::showMoreGameIcon() { return SDKCall<bool>("showMoreGameIcon"); }

@@ -89,7 +89,7 @@ public:
     /// Push registration is not an Android call.
     void RegistAPNS() override;
     void shake(std::int32_t _shakeType, float _intensity) override;
-    void showInterstitialAd(const std::string& _adPos, IVADType _IvType) override;
+    void showInterstitialAd(const std::string& _adPos, IVADType ivType) override;
     bool showMoreGameIcon() override;
     void showInterstitialAd() override;
     void SetUserSourceCallback(std::shared_ptr<AndroidZRGUserSourceCalllback> _userSourceCallback) override;

@@ -3,8 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "platform/base/ProcessState.h"
+#include "publisher_sdk/enums/ZRGEnums.h"
 #include "publisher_sdk/native/ZRGCallbackSlot.h"
-#include "publisher_sdk/native/ZRGEnums.h"
 
 namespace zrg {
 
@@ -47,6 +48,23 @@ public:
     static inline ZRGCallbackSlot<void(bool isReward)> rewardCallback;
     /// The rewarded advert could not show. Once, main thread.
     static inline ZRGCallbackSlot<void()> showFailedCallback;
+
+    /// Empties every slot, as in a fresh process. A new engine does it.
+    static void ClearAll() {
+        initCallback.Clear();
+        gameFocusAction.Clear();
+        userSourceCallbackAction.Clear();
+        userSourceCallbackWithCampaignNameAction.Clear();
+        functionSwitchCallback.Clear();
+        commonCallbackAction.Clear();
+        rewardClickAction.Clear();
+        interstitialCallback.Clear();
+        rewardCallback.Clear();
+        showFailedCallback.Clear();
+    }
+
+private:
+    static inline const bool resets_ = platform::ProcessState::OnReset(&ClearAll);
 };
 
 }  // namespace zrg

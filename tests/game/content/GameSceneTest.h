@@ -32,7 +32,6 @@ class GameSceneTest : public ::testing::Test {
 protected:
     GameSceneTest() : folder_(NextFolder()) {
         platform::DataFolders::SetPersistentDataFolder(folder_);
-        GameSet::Reset();
         zrg::ZRGNativeInterface::Instance();
         standin.Reset();
         standin.Call("setShowDelayMillis", {std::int64_t{0}});
@@ -42,7 +41,6 @@ protected:
         ctx.engine().System<platform::AudioSystem>().SetBackend(std::move(backend));
         GameScene::Register();
     }
-    ~GameSceneTest() override { GameSet::Reset(); }
 
     /// Loads the scene (its objects wake now) and runs its first frame.
     void StartGame() {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "game/content/MatterLoader.h"
-#include "game/world/GameSet.h"
 #include "game/world/GameTexts.h"
 #include "game/world/Map.h"
 #include "game/world/Monster.h"
@@ -22,8 +22,6 @@ std::filesystem::path AssetFile() {
 
 class MatterLoading : public ::testing::Test {
 protected:
-    MatterLoading() { GameSet::Reset(); }
-    ~MatterLoading() override { GameSet::Reset(); }
     platform::SceneTestContext ctx;
 };
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/screens/LifeBarUI.h"
 #include "game/screens/UI.h"
-#include "game/world/LifeBarUI.h"
 #include "game/world/aniState.h"
 #include "platform/animation/Animator.h"
 #include "platform/navigation/NavMeshAgent.h"

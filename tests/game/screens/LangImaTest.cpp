@@ -33,7 +33,6 @@ TEST(LangImaTest, ChoosesTheLanguagesPictureOnItsFirstFrameAtItsNativeSize) {
         {R"({"Lang": {"zh": "CN", "en": "FR"}})", platform::Language::English, "CN"},
     };
     for (const LangCase& c : cases) {
-        GameSet::Reset();
         platform::SceneTestContext ctx;
         const platform::Result<platform::Localization> load = platform::Localization::Parse(c.terms, "terms");
         ASSERT_TRUE(load) << load.error().message;
@@ -57,7 +56,6 @@ TEST(LangImaTest, ChoosesTheLanguagesPictureOnItsFirstFrameAtItsNativeSize) {
         ctx.Step();
         EXPECT_EQ(image.sprite, chosen);
     }
-    GameSet::Reset();
 }
 
 }  // namespace

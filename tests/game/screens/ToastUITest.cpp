@@ -5,7 +5,6 @@
 
 #include "game/content/ScreensBuilder.h"
 #include "game/screens/ToastUI.h"
-#include "game/world/GameSet.h"
 #include "platform/core/ObjectCloner.h"
 #include "platform/core/SceneTestContext.h"
 #include "platform/ui/Text.h"
@@ -16,7 +15,6 @@ namespace {
 
 // Toasts on their own (their sound is checked with the game scene).
 TEST(ToastUITest, EachToastRemovesItselfThreeSecondsAfterItsOwnShowing) {
-    GameSet::Reset();
     platform::SceneTestContext ctx;
     const std::unique_ptr<platform::GameObject> toastTemplate = ScreensBuilder::BuildToastTemplate();
     const ToastUI& templ = *toastTemplate->GetComponent<ToastUI>();
@@ -44,7 +42,6 @@ TEST(ToastUITest, EachToastRemovesItselfThreeSecondsAfterItsOwnShowing) {
     ctx.StepSeconds(0.1);
     EXPECT_FALSE(secondRef);
     EXPECT_EQ(top.childCount(), 0);
-    GameSet::Reset();
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "game/content/ScreenWidgets.h"
 #include "game/screens/UI.h"
-#include "game/world/GameSet.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneTestContext.h"
 #include "platform/ui/AlphaGroup.h"
@@ -16,9 +15,6 @@ namespace {
 // audio manager, which the game scene tests bring).
 class UITest : public ::testing::Test {
 protected:
-    UITest() { GameSet::Reset(); }
-    ~UITest() override { GameSet::Reset(); }
-
     float Scale() const { return screen.allUI->localScale().x; }
     float Alpha() const { return screen.bg->alpha(); }
     bool Visible() const { return screen.gameObject().activeSelf(); }

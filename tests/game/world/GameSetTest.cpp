@@ -4,6 +4,7 @@
 
 #include "game/world/GameSet.h"
 #include "game/world/GameTexts.h"
+#include "platform/core/Engine.h"
 
 namespace game {
 namespace {
@@ -28,6 +29,13 @@ TEST(GameSet, LanguageFollowsTheLanguageTermAndFallsBackToChinese) {
         EXPECT_EQ(GameSet::instance().GetLan(), c.expected) << c.terms;
     }
     GameSet::Reset();
+}
+
+// What one engine's run left behind is gone when the next engine starts.
+TEST(GameSet, ANewEngineStartsWithAFreshHub) {
+    GameSet::instance().isGameRunning = true;
+    const platform::Engine engine;
+    EXPECT_FALSE(GameSet::instance().isGameRunning);
 }
 
 TEST(GameSet, Md5TextIsLowerCaseHexOfTheBytes) {

@@ -35,17 +35,13 @@ protected:
     static constexpr const char* kEnemyKindID = "brute";
 
     HandScene() {
-        GameSet::Reset();
         platform::DataFolders::SetPersistentDataFolder(folder_.Path());
         GameScene::Build();
         ctx_.Step();
         gm().StartGame();
         ctx_.Step();
     }
-    ~HandScene() override {
-        GameSet::Reset();
-        platform::DataFolders::SetPersistentDataFolder({});
-    }
+    ~HandScene() override { platform::DataFolders::SetPersistentDataFolder({}); }
 
     GameSet& set() { return GameSet::instance(); }
     GameManager& gm() { return *set().gameManager; }

@@ -53,18 +53,7 @@ public:
             << "the stand-in did not answer";
     }
 
-    static void ClearRegistry() {
-        ZRGSDKCallback::initCallback.Clear();
-        ZRGSDKCallback::gameFocusAction.Clear();
-        ZRGSDKCallback::userSourceCallbackAction.Clear();
-        ZRGSDKCallback::userSourceCallbackWithCampaignNameAction.Clear();
-        ZRGSDKCallback::functionSwitchCallback.Clear();
-        ZRGSDKCallback::commonCallbackAction.Clear();
-        ZRGSDKCallback::rewardClickAction.Clear();
-        ZRGSDKCallback::interstitialCallback.Clear();
-        ZRGSDKCallback::rewardCallback.Clear();
-        ZRGSDKCallback::showFailedCallback.Clear();
-    }
+    static void ClearRegistry() { ZRGSDKCallback::ClearAll(); }
 
 private:
     static void DropPosted() { platform::MainThreadDispatcher::Instance().RunPending(1e12); }

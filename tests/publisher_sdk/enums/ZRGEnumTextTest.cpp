@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "publisher_sdk/native/ZRGEnumText.h"
+#include "publisher_sdk/enums/ZRGEnumText.h"
 
 namespace zrg {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/world/LifeBarUI.h"
+#include "game/screens/LifeBarUI.h"
 
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "publisher_sdk/native/ZRGEnums.h"
+#include "publisher_sdk/enums/ZRGEnums.h"
 
 namespace zrg {
 

@@ -1,4 +1,4 @@
-#include "publisher_sdk/native/ZRGEnumText.h"
+#include "publisher_sdk/enums/ZRGEnumText.h"
 
 #include <charconv>
 
