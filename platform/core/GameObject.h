@@ -108,6 +108,7 @@ T& GameObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     component->clone_ = &GameObject::CloneAs<T>;
     component->exactType_ = &typeid(T);
+    if constexpr (std::is_base_of_v<Behaviour, T>) component->unused_ = Behaviour::InheritedCalls<T>();
     return static_cast<T&>(Attach(std::move(component)));
 }
 
