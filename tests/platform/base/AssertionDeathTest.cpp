@@ -33,7 +33,8 @@ const Misuse kMisuses[] = {
          (void)ref->name();
      },
      "a stale or empty Ref<platform::GameObject> was followed"},
-    {"EmptyRefDereferenced", [] { (void)*Ref<Transform>(); }, "a stale or empty Ref<platform::Transform> was followed"},
+    {"EmptyRefDereferenced", [] { (void)*Ref<Transform>(); },
+     "a stale or empty Ref<platform::Transform> was followed"},
     {"CurrentEngineWithoutOne", [] { (void)Engine::Current(); }, "no engine is running"},
     {"CreateWithoutEngine", [] { (void)GameObject::Create("orphan"); }, "no engine is running"},
     {"EnginesDestroyedOutOfOrder",
@@ -69,9 +70,11 @@ const Misuse kMisuses[] = {
          GL::PopMatrix();
      },
      "GL::PopMatrix without a PushMatrix"},
-    {"AnimationTransitionToNoState", [] { (void)AnimatorController().AddTransition(AnimatorController::kAnyState, 3); },
+    {"AnimationTransitionToNoState",
+     [] { (void)AnimatorController().AddTransition(AnimatorController::kAnyState, 3); },
      "AnimatorController: no state 3"},
-    {"AudioSampleRateNotPositive", [] { const AudioClip clip("hum", {0.f}, 0); }, "AudioClip 'hum': sample rate 0 must be > 0"},
+    {"AudioSampleRateNotPositive", [] { const AudioClip clip("hum", {0.f}, 0); },
+     "AudioClip 'hum': sample rate 0 must be > 0"},
     {"InputTouchThatIsNotThere",
      [] {
          SceneTestContext ctx;
@@ -98,7 +101,9 @@ TEST_P(AssertionDeathTest, StopsTheProgramNamingWhatFailed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSubsystem, AssertionDeathTest, testing::ValuesIn(kMisuses),
-                         [](const testing::TestParamInfo<Misuse>& row) { return std::string(row.param.name); });
+                         [](const testing::TestParamInfo<Misuse>& row) {
+                             return std::string(row.param.name);
+                         });
 
 }  // namespace
 }  // namespace platform
