@@ -10,8 +10,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneTestContext.h"
 #include "platform/input/Input.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/GL.h"
+#include "platform/tween/Tweens.h"
 
 namespace platform {
 namespace {
@@ -64,6 +66,18 @@ const Misuse kMisuses[] = {
          GameObject::Create("body").AddComponent<Rigidbody>().SetMass(0.f);
      },
      "Rigidbody::SetMass: mass 0.0* must be > 0"},
+    {"NavigationAgentWithoutRadius",
+     [] {
+         SceneTestContext ctx;
+         GameObject::Create("walker").AddComponent<NavMeshAgent>().SetRadius(0.f);
+     },
+     "NavMeshAgent::SetRadius: radius 0.0* must be > 0"},
+    {"TweenOfNegativeDuration",
+     [] {
+         SceneTestContext ctx;
+         (void)tween::Move(GameObject::Create("mover").transform(), Vector3(1.f), -1.f);
+     },
+     "tween: duration -1.0* must be >= 0"},
     {"RenderPopWithoutPush",
      [] {
          SceneTestContext ctx;
