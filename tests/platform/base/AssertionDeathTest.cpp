@@ -14,6 +14,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/GL.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/GUI.h"
 
 namespace platform {
 namespace {
@@ -84,6 +85,12 @@ const Misuse kMisuses[] = {
          GL::PopMatrix();
      },
      "GL::PopMatrix without a PushMatrix"},
+    {"UiNegativeFontSize",
+     [] {
+         SceneTestContext ctx;
+         GUI::SetLabelFontSize(-1);
+     },
+     "GUI::SetLabelFontSize: size -1 must be >= 0"},
     {"AnimationTransitionToNoState",
      [] { (void)AnimatorController().AddTransition(AnimatorController::kAnyState, 3); },
      "AnimatorController: no state 3"},
