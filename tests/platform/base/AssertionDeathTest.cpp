@@ -11,6 +11,7 @@
 #include "platform/core/SceneTestContext.h"
 #include "platform/input/Input.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/GL.h"
 #include "platform/tween/Tweens.h"
@@ -55,6 +56,18 @@ const Misuse kMisuses[] = {
          parent.transform().SetParent(&child.transform());
      },
      "SetParent: the new parent is inside the object"},
+    {"CoreLayerOutOfRange",
+     [] {
+         SceneTestContext ctx;
+         GameObject::Create("layered").setLayer(LayerMask::kCount);
+     },
+     "GameObject 'layered': no layer 32"},
+    {"PhysicsLayerPairOutOfRange",
+     [] {
+         SceneTestContext ctx;
+         Physics::IgnoreLayerCollision(8, -1);
+     },
+     "Physics: no layer pair \\(8, -1\\)"},
     {"CoreUnregisteredScene",
      [] {
          SceneTestContext ctx;
