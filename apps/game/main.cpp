@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -127,7 +128,12 @@ int main(int argc, char** argv) {
         } else {
             if (options->autoplay)
                 platform::GameObject::Create("AutoPlayer").AddComponent<game::AutoPlayer>();
-            Run(engine, *options);
+            try {
+                Run(engine, *options);
+            } catch (const std::runtime_error& e) {  // no window, GL context or screenshot file
+                std::fprintf(stderr, "game: %s\n", e.what());
+                status = 1;
+            }
         }
     }
     return status;

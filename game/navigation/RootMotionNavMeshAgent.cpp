@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <sstream>
-#include <stdexcept>
 
+#include "platform/base/Assert.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RefVisitor.h"
 #include "platform/core/Time.h"
@@ -171,8 +171,8 @@ float RootMotionNavMeshAgent::GetRemainingLinearSqrDistance(RemainingDistanceTyp
         case RemainingDistanceType::WayPoint: point = *destination_; break;
         case RemainingDistanceType::SteeringPoint: point = navAgent->steeringTarget(); break;
         default:
-            throw std::out_of_range("distanceType: no distance kind " +
-                                    std::to_string(static_cast<std::int32_t>(distanceType)));
+            PLATFORM_ASSERT(false, "distanceType: no distance kind " +
+                                       std::to_string(static_cast<std::int32_t>(distanceType)));
     }
     const platform::Vector3 offset = point - transform().position();
     return glm::dot(offset, offset);

@@ -1,6 +1,6 @@
 #include "game/world/ExtendFun.h"
 
-#include <stdexcept>
+#include "platform/base/Assert.h"
 
 #include "platform/base/ProcessState.h"
 
@@ -30,7 +30,7 @@ public:
         return false;
     }
     const YieldInstruction* Current() const override { return current_; }
-    void Reset() override { throw std::logic_error("Reset is not supported by a delayed call"); }
+    void Reset() override { PLATFORM_ASSERT(false, "Reset is not supported by a delayed call"); }
 
 private:
     enum class State { NotStarted, Waiting, Finished };
@@ -61,7 +61,7 @@ public:
         return true;  // current value stays null: one frame
     }
     const YieldInstruction* Current() const override { return nullptr; }
-    void Reset() override { throw std::logic_error("Reset is not supported by a delayed call"); }
+    void Reset() override { PLATFORM_ASSERT(false, "Reset is not supported by a delayed call"); }
 
 private:
     int delay_;

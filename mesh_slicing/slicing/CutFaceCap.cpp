@@ -1,7 +1,6 @@
 #include "mesh_slicing/slicing/CutFaceCap.h"
 
-#include <stdexcept>
-
+#include "mesh_slicing/slicing/CutError.h"
 #include "mesh_slicing/slicing/SliceVector.h"
 
 namespace slicing {
@@ -33,7 +32,7 @@ MeshInfo CutFaceCap::FillCutEdges(std::vector<Vector3>& edges, const Vector3& no
 }
 
 void CutFaceCap::RequireThreePoints(const std::vector<Vector3>& edges) {
-    if (edges.size() < 3) throw std::invalid_argument(kTooFewPoints);
+    if (edges.size() < 3) throw CutError(kTooFewPoints);
 }
 
 // Positions 0 .. k + 1 hold the loop so far; the unchained segments follow as pairs. Each step

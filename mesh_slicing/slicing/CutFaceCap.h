@@ -11,7 +11,7 @@ namespace slicing {
 /// box-projected in the bounds box of the record being cut and mapped into `uvRange`.
 class CutFaceCap {
 public:
-    /// Message of the std::invalid_argument raised for fewer than 3 points.
+    /// Message of the CutError raised for fewer than 3 points.
     static constexpr const char* kTooFewPoints = "fewer than 3 points";
 
     /// Chains the cut segments (`edges` holds their ends, 2k and 2k + 1 for segment k) end to

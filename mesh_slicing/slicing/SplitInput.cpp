@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <stdexcept>
 #include <string>
 
 #include "mesh_slicing/slicing/SliceVector.h"
 #include "mesh_slicing/slicing/SplitObject.h"
+#include "platform/base/Assert.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -43,7 +43,7 @@ void SplitInput::Update() {
 void SplitInput::SetSplitObject(const platform::Vector3& from, const platform::Vector3& to) {
     splitThisStroke_.clear();
     platform::Camera* camera = viewCamera.get();
-    if (!camera) throw std::logic_error("SplitInput has no camera to cast the stroke through");
+    PLATFORM_ASSERT(camera, "SplitInput has no camera to cast the stroke through");
     if (!(raySpace >= kMinRaySpace)) {
         platform::Log::Warning("raySpace " + std::to_string(raySpace) + " is below " +
                                    std::to_string(kMinRaySpace) + ": the stroke cuts nothing",

@@ -1,9 +1,9 @@
 #include "mesh_slicing/slicing/SplitObject.h"
 
-#include <stdexcept>
-
+#include "mesh_slicing/slicing/CutError.h"
 #include "mesh_slicing/slicing/CutFaceCap.h"
 #include "mesh_slicing/slicing/SliceVector.h"
+#include "platform/base/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectCloner.h"
@@ -61,8 +61,7 @@ bool SplitObject::isCuttable() const { return !cut_ && madeInFrame_ != platform:
 
 void SplitObject::Split(const platform::Plane& plane) {
     if (!isCuttable()) return;
-    if (!meshInfo_)
-        throw std::logic_error("SplitObject '" + gameObject().name() + "': cut before its mesh was read");
+    if (!meshInfo_) throw CutError("SplitObject '" + gameObject().name() + "': cut before its mesh was read");
     RequireFilter();
     RequireCollider();
     const MeshInfo& source = *meshInfo_;
@@ -153,7 +152,7 @@ void SplitObject::SplitTriangle(const MeshInfo& source, MeshInfo& top, MeshInfo&
 }
 
 void SplitObject::UpdateMesh(const std::vector<std::shared_ptr<MeshInfo>>& info) {
-    if (info.empty()) throw std::invalid_argument("SplitObject::UpdateMesh needs at least one record");
+    PLATFORM_ASSERT(!info.empty(), "SplitObject::UpdateMesh needs at least one record");
     std::vector<platform::Mesh> meshes;
     meshes.reserve(info.size());
     for (const auto& record : info) meshes.push_back(record->GetMesh());
@@ -178,13 +177,13 @@ SplitObject& SplitObject::Copy() const {
 
 platform::MeshFilter& SplitObject::RequireFilter() const {
     auto* filter = GetComponent<platform::MeshFilter>();
-    if (!filter) throw std::logic_error("SplitObject '" + gameObject().name() + "' has no MeshFilter");
+    PLATFORM_ASSERT(filter, "SplitObject '" + gameObject().name() + "' has no MeshFilter");
     return *filter;
 }
 
 platform::MeshCollider& SplitObject::RequireCollider() const {
     auto* collider = GetComponent<platform::MeshCollider>();
-    if (!collider) throw std::logic_error("SplitObject '" + gameObject().name() + "' has no MeshCollider");
+    PLATFORM_ASSERT(collider, "SplitObject '" + gameObject().name() + "' has no MeshCollider");
     return *collider;
 }
 

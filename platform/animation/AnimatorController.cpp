@@ -1,8 +1,7 @@
 #include "platform/animation/AnimatorController.h"
 
-#include <stdexcept>
-
 #include "platform/animation/Animator.h"
+#include "platform/base/Assert.h"
 
 namespace platform {
 
@@ -10,8 +9,7 @@ int AnimatorController::AddParameter(const std::string& name, AnimatorParameter:
                                      float defaultValue) {
     const int hash = Animator::StringToHash(name);
     for (const AnimatorParameter& p : parameters_)
-        if (p.hash == hash)
-            throw std::invalid_argument("AnimatorController: parameter '" + name + "' defined twice");
+        PLATFORM_ASSERT(p.hash != hash, "AnimatorController: parameter '" + name + "' defined twice");
     parameters_.push_back({name, hash, type, defaultValue});
     return static_cast<int>(parameters_.size()) - 1;
 }
@@ -26,9 +24,8 @@ int AnimatorController::AddTrigger(const std::string& name) {
 
 int AnimatorController::AddState(const std::string& name, std::shared_ptr<const AnimationClip> clip,
                                  float speed) {
-    if (FindState(name) >= 0)
-        throw std::invalid_argument("AnimatorController: state '" + name + "' defined twice");
-    if (!clip) throw std::invalid_argument("AnimatorController: state '" + name + "' has no clip");
+    PLATFORM_ASSERT(FindState(name) < 0, "AnimatorController: state '" + name + "' defined twice");
+    PLATFORM_ASSERT(clip, "AnimatorController: state '" + name + "' has no clip");
     states_.push_back({name, std::move(clip), speed});
     return static_cast<int>(states_.size()) - 1;
 }
@@ -38,9 +35,8 @@ void AnimatorController::SetRootMotion(int state, float rootSpeed, const char* s
     int parameter = -1;
     if (speedParameter) {
         parameter = FindParameter(Animator::StringToHash(speedParameter), AnimatorParameter::Type::Float);
-        if (parameter < 0)
-            throw std::invalid_argument(std::string("AnimatorController: no float parameter '") +
-                                        speedParameter + "'");
+        PLATFORM_ASSERT(parameter >= 0,
+                        std::string("AnimatorController: no float parameter '") + speedParameter + "'");
     }
     AnimatorState& s = states_[static_cast<std::size_t>(state)];
     s.rootSpeed = rootSpeed;
@@ -66,8 +62,8 @@ int AnimatorController::FindState(const std::string& name) const {
 }
 
 void AnimatorController::CheckState(int state) const {
-    if (state < 0 || state >= static_cast<int>(states_.size()))
-        throw std::invalid_argument("AnimatorController: no state " + std::to_string(state));
+    PLATFORM_ASSERT(state >= 0 && state < static_cast<int>(states_.size()),
+                    "AnimatorController: no state " + std::to_string(state));
 }
 
 }  // namespace platform

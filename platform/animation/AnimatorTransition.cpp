@@ -1,10 +1,10 @@
 #include "platform/animation/AnimatorTransition.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/base/Assert.h"
 
 namespace platform {
 
@@ -12,10 +12,10 @@ AnimatorTransition& AnimatorTransition::Add(AnimatorCondition::Mode mode, const 
     const auto type = mode == AnimatorCondition::Mode::Trigger ? AnimatorParameter::Type::Trigger
                                                                : AnimatorParameter::Type::Float;
     const int parameter = controller_->FindParameter(Animator::StringToHash(name), type);
-    if (parameter < 0)
-        throw std::invalid_argument(
-            std::string("AnimatorTransition: no ") +
-            (type == AnimatorParameter::Type::Trigger ? "trigger" : "float parameter") + " '" + name + "'");
+    PLATFORM_ASSERT(parameter >= 0,
+                    std::string("AnimatorTransition: no ") +
+                        (type == AnimatorParameter::Type::Trigger ? "trigger" : "float parameter") + " '" +
+                        name + "'");
     conditions_.push_back({mode, parameter, threshold});
     return *this;
 }

@@ -1,7 +1,8 @@
 #include "platform/animation/Vector3Curve.h"
 
 #include <algorithm>
-#include <stdexcept>
+
+#include "platform/base/Assert.h"
 
 namespace platform {
 
@@ -15,7 +16,7 @@ void Vector3Curve::AddKey(float time, const Vector3& value) {
 }
 
 Vector3 Vector3Curve::Evaluate(float time) const {
-    if (keys_.empty()) throw std::logic_error("Vector3Curve::Evaluate on a curve without keys");
+    PLATFORM_ASSERT(!keys_.empty(), "Vector3Curve::Evaluate on a curve without keys");
     if (time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
     auto next =

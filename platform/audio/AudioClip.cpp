@@ -1,15 +1,15 @@
 #include "platform/audio/AudioClip.h"
 
 #include <cmath>
-#include <stdexcept>
+
+#include "platform/base/Assert.h"
 
 namespace platform {
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
     : name_(std::move(name)), samples_(std::move(samples)), sampleRate_(sampleRate) {
-    if (sampleRate <= 0)
-        throw std::invalid_argument("AudioClip '" + name_ + "': sample rate " + std::to_string(sampleRate) +
-                                    " must be > 0");
+    PLATFORM_ASSERT(sampleRate > 0,
+                    "AudioClip '" + name_ + "': sample rate " + std::to_string(sampleRate) + " must be > 0");
 }
 
 float AudioClip::SampleAt(double seconds) const {

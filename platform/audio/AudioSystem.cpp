@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Assert.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/log/Log.h"
@@ -15,9 +15,8 @@
 namespace platform {
 
 void AudioSystem::SetSampleRate(int sampleRate) {
-    if (sampleRate <= 0)
-        throw std::invalid_argument("AudioSystem: sample rate " + std::to_string(sampleRate) +
-                                    " must be > 0");
+    PLATFORM_ASSERT(sampleRate > 0,
+                    "AudioSystem: sample rate " + std::to_string(sampleRate) + " must be > 0");
     sampleRate_ = sampleRate;
 }
 

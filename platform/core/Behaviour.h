@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "platform/core/Component.h"
 
@@ -30,8 +31,9 @@ class Routine;
 ///    after that.
 ///  - OnDestroy: when the component or its object is destroyed (end of the frame), if it
 ///    ever woke.
-/// Only running components get the per-frame calls. Overrides must not call the base
-/// versions: the base versions tell the engine that the component has no such call.
+/// Only running components get the per-frame calls. Which per-frame calls a type has is read
+/// from its declarations when it is added (GameObject::AddComponent): a type that does not
+/// declare one is left out of that phase, and an override may call the (empty) base version.
 class Behaviour : public Component {
 public:
     Behaviour() = default;
@@ -54,18 +56,18 @@ public:
     bool SendAnimatorMove() {
         if (unused_ & kAnimatorMove) return false;
         OnAnimatorMove();
-        return !(unused_ & kAnimatorMove);
+        return true;
     }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() { unused_ |= kFixedUpdate; }
-    virtual void Update() { unused_ |= kUpdate; }
-    virtual void LateUpdate() { unused_ |= kLateUpdate; }
-    virtual void OnRenderObject() { unused_ |= kRenderObject; }
-    virtual void OnGUI() { unused_ |= kGUI; }
-    virtual void OnAnimatorMove() { unused_ |= kAnimatorMove; }
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnRenderObject() {}
+    virtual void OnGUI() {}
+    virtual void OnAnimatorMove() {}
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -83,6 +85,20 @@ private:
         kAnimatorMove = 32
     };
 
+    /// The per-frame calls that T inherits from Behaviour instead of declaring them.
+    template <class T>
+    static constexpr std::uint8_t InheritedCalls() {
+        return static_cast<std::uint8_t>((Inherited<decltype(&T::FixedUpdate)> ? kFixedUpdate : 0) |
+                                         (Inherited<decltype(&T::Update)> ? kUpdate : 0) |
+                                         (Inherited<decltype(&T::LateUpdate)> ? kLateUpdate : 0) |
+                                         (Inherited<decltype(&T::OnRenderObject)> ? kRenderObject : 0) |
+                                         (Inherited<decltype(&T::OnGUI)> ? kGUI : 0) |
+                                         (Inherited<decltype(&T::OnAnimatorMove)> ? kAnimatorMove : 0));
+    }
+    // A member named through a derived type keeps the class that declared it in its type.
+    template <class Member>
+    static constexpr bool Inherited = std::is_same_v<Member, void (Behaviour::*)()>;
+
     static constexpr int kPhaseCount = 5;
     static constexpr int kStartQueue = kPhaseCount;
 
@@ -91,7 +107,7 @@ private:
     bool awoken_ = false;
     bool running_ = false;
     bool started_ = false;
-    std::uint8_t unused_ = 0;  // per-frame calls this type turned out not to have
+    std::uint8_t unused_ = 0;  // per-frame calls this type does not have
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/Assert.h"
 #include "platform/base/ProcessState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -10,7 +11,25 @@
 namespace platform {
 namespace {
 Engine* gCurrent = nullptr;
-}
+
+// The frame flags for the lifetime of one frame: they are cleared however the frame ends, so
+// that an engine whose Update threw (and was caught around Step) behaves as between frames.
+class FrameScope {
+public:
+    FrameScope(bool& inFrame, bool& inFixedStep) : inFrame_(inFrame), inFixedStep_(inFixedStep) {
+        inFrame_ = true;
+    }
+    ~FrameScope() {
+        inFrame_ = false;
+        inFixedStep_ = false;
+    }
+    FrameScope(const FrameScope&) = delete;
+
+private:
+    bool& inFrame_;
+    bool& inFixedStep_;
+};
+}  // namespace
 
 Engine::Engine() : previous_(gCurrent) {
     if (!previous_) ProcessState::ResetAll();
@@ -19,6 +38,8 @@ Engine::Engine() : previous_(gCurrent) {
 }
 
 Engine::~Engine() {
+    // The current engine is the newest; an older one going first would leave a dangling current.
+    PLATFORM_ASSERT(gCurrent == this, "an engine is destroyed while a newer one is still alive");
     // Before the scene goes, as the state may lead into it.
     if (!previous_) ProcessState::ResetAll();
     scenes_.UnloadAll();
@@ -26,11 +47,21 @@ Engine::~Engine() {
     gCurrent = previous_;
 }
 
-Engine& Engine::Current() { return *gCurrent; }
+Engine& Engine::Current() {
+    PLATFORM_ASSERT(gCurrent, "no engine is running");
+    return *gCurrent;
+}
 bool Engine::HasCurrent() { return gCurrent != nullptr; }
 
 void Engine::Step(float realDeltaTime) {
-    inFrame_ = true;
+    {
+        const FrameScope frame(inFrame_, clock_.inFixedStep);
+        RunFrame(realDeltaTime);
+    }
+    scenes_.PerformPendingLoad();
+}
+
+void Engine::RunFrame(float realDeltaTime) {
     Clock& c = clock_;
     c.unscaledDeltaTime = realDeltaTime;
     c.deltaTime = std::min(realDeltaTime, c.maximumDeltaTime) * c.timeScale;
@@ -61,8 +92,6 @@ void Engine::Step(float realDeltaTime) {
 
     ProcessDestroyQueue();
     for (Phase* p : {&fixedUpdate_, &update_, &lateUpdate_, &renderObject_, &gui_, &startQueue_}) Compact(*p);
-    inFrame_ = false;
-    scenes_.PerformPendingLoad();
 }
 
 void Engine::Register(Behaviour& b) {

@@ -43,9 +43,11 @@ public:
     };
 
     Engine();
+    /// Engines go newest first: destroying one while a newer one lives is an assertion.
     ~Engine();
     Engine(const Engine&) = delete;
 
+    /// The newest engine; asserts that there is one.
     static Engine& Current();
     static bool HasCurrent();
 
@@ -86,6 +88,7 @@ private:
         std::size_t holes = 0;
     };
 
+    void RunFrame(float realDeltaTime);
     void Register(Behaviour& b);
     void Unregister(Behaviour& b);
     void Join(Phase& phase, Behaviour& b);

@@ -6,7 +6,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/base/Assert.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/LayerMask.h"
 #include "platform/core/Transform.h"
 
 namespace platform {
@@ -39,7 +41,12 @@ public:
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    /// `layer` in 0 .. LayerMask::kCount - 1.
+    void setLayer(int layer) {
+        PLATFORM_ASSERT(layer >= 0 && layer < LayerMask::kCount,
+                        "GameObject '" + name() + "': no layer " + std::to_string(layer));
+        layer_ = layer;
+    }
     bool hidden() const { return hidden_; }
     void setHidden(bool hidden) { hidden_ = hidden; }
 
@@ -108,6 +115,7 @@ T& GameObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     component->clone_ = &GameObject::CloneAs<T>;
     component->exactType_ = &typeid(T);
+    if constexpr (std::is_base_of_v<Behaviour, T>) component->unused_ = Behaviour::InheritedCalls<T>();
     return static_cast<T&>(Attach(std::move(component)));
 }
 

@@ -2,12 +2,14 @@
 
 #include <array>
 
+#include "platform/base/Assert.h"
+
 namespace platform {
 namespace {
 
-std::array<std::string, 32>& Names() {
-    static std::array<std::string, 32> names = [] {
-        std::array<std::string, 32> n{};
+std::array<std::string, LayerMask::kCount>& Names() {
+    static std::array<std::string, LayerMask::kCount> names = [] {
+        std::array<std::string, LayerMask::kCount> n{};
         n[0] = "Default";
         n[1] = "TransparentFX";
         n[2] = "Ignore Raycast";
@@ -21,7 +23,8 @@ std::array<std::string, 32>& Names() {
 }  // namespace
 
 void LayerMask::Define(int layer, std::string name) {
-    Names().at(static_cast<std::size_t>(layer)) = std::move(name);
+    PLATFORM_ASSERT(layer >= 0 && layer < kCount, "LayerMask::Define: no layer " + std::to_string(layer));
+    Names()[static_cast<std::size_t>(layer)] = std::move(name);
 }
 
 int LayerMask::NameToLayer(std::string_view name) {
@@ -33,7 +36,7 @@ int LayerMask::NameToLayer(std::string_view name) {
 }
 
 std::string LayerMask::LayerToName(int layer) {
-    return layer >= 0 && layer < 32 ? Names()[static_cast<std::size_t>(layer)] : std::string();
+    return layer >= 0 && layer < kCount ? Names()[static_cast<std::size_t>(layer)] : std::string();
 }
 
 std::uint32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {

@@ -11,10 +11,12 @@ namespace platform {
 /// 2 "Ignore Raycast", 4 "Water" and 5 "UI" are built in; others are defined by the game.
 class LayerMask {
 public:
+    static constexpr int kCount = 32;
     static constexpr std::uint32_t kEverything = 0xFFFFFFFFu;
     /// Every layer but "Ignore Raycast": what ray casts hit when no mask is given.
     static constexpr std::uint32_t kDefaultRaycastLayers = ~(1u << 2);
 
+    /// `layer` in 0 .. kCount - 1.
     static void Define(int layer, std::string name);
     /// -1 for an unknown name.
     static int NameToLayer(std::string_view name);

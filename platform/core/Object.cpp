@@ -1,5 +1,9 @@
 #include "platform/core/Object.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -56,6 +60,14 @@ Object* ResolveObjectSlot(std::uint32_t slot, std::uint32_t generation) {
     if (slot >= table.slots.size()) return nullptr;
     const auto& s = table.slots[slot];
     return s.generation == generation ? s.object : nullptr;
+}
+
+std::string StaleRefMessage(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    return std::string("a stale or empty Ref<") + (status == 0 ? readable.get() : type.name()) +
+           "> was followed";
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <typeinfo>
 
 namespace platform {
 
@@ -32,5 +33,7 @@ private:
 
 /// Resolves a handle's slot to its object, or nullptr once that object is gone.
 Object* ResolveObjectSlot(std::uint32_t slot, std::uint32_t generation);
+/// "a stale or empty Ref<type> was followed", with the type's readable name.
+std::string StaleRefMessage(const std::type_info& type);
 
 }  // namespace platform

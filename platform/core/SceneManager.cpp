@@ -1,8 +1,8 @@
 #include "platform/core/SceneManager.h"
 
 #include <map>
-#include <stdexcept>
 
+#include "platform/base/Assert.h"
 #include "platform/base/ProcessState.h"
 #include "platform/core/Engine.h"
 
@@ -30,7 +30,7 @@ void SceneManager::Register(const std::string& name, Builder builder) {
 }
 
 void SceneManager::LoadScene(const std::string& name) {
-    if (!Builders().count(name)) throw std::invalid_argument("No scene is registered under the name " + name);
+    PLATFORM_ASSERT(Builders().count(name), "no scene is registered under the name " + name);
     if (Engine::Current().inFrame())
         pendingLoad_ = name;
     else

@@ -1,8 +1,8 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
-#include <stdexcept>
 
+#include "platform/base/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -54,15 +54,15 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject& self = gameObject();
-    if (newParent && newParent->IsChildOf(*this))
-        throw std::logic_error("SetParent: the new parent is inside the object");
+    PLATFORM_ASSERT(!newParent || !newParent->IsChildOf(*this),
+                    "SetParent: the new parent is inside the object");
 
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
 
     Owned* owner = siblings();
-    if (!owner) throw std::logic_error("SetParent: a template root belongs to its creator");
+    PLATFORM_ASSERT(owner, "SetParent: a template root belongs to its creator");
     auto it = FindIn(*owner, self);
     std::unique_ptr<GameObject> owned = std::move(*it);
     owner->erase(it);

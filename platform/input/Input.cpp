@@ -1,9 +1,9 @@
 #include "platform/input/Input.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
+#include "platform/base/Assert.h"
 #include "platform/core/Engine.h"
 
 namespace platform {
@@ -14,9 +14,9 @@ int Input::touchCount() { return static_cast<int>(Current().touches_.size()); }
 
 Touch Input::GetTouch(int index) {
     const auto& touches = Current().touches_;
-    if (index < 0 || index >= static_cast<int>(touches.size()))
-        throw std::out_of_range("Input::GetTouch: index " + std::to_string(index) + " outside 0.." +
-                                std::to_string(touches.size()));
+    PLATFORM_ASSERT(
+        index >= 0 && index < static_cast<int>(touches.size()),
+        "Input::GetTouch: index " + std::to_string(index) + " outside 0.." + std::to_string(touches.size()));
     return touches[static_cast<std::size_t>(index)];
 }
 
@@ -26,8 +26,8 @@ Vector3 Input::mousePosition() {
 }
 
 const Input::Button& Input::ButtonAt(int button) {
-    if (button < 0 || button >= kButtonCount)
-        throw std::out_of_range("Input: mouse button " + std::to_string(button) + " does not exist");
+    PLATFORM_ASSERT(button >= 0 && button < kButtonCount,
+                    "Input: mouse button " + std::to_string(button) + " does not exist");
     return Current().buttons_[button];
 }
 

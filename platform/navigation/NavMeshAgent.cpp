@@ -1,12 +1,13 @@
 #include "platform/navigation/NavMeshAgent.h"
 
-#include <algorithm>
 #include <limits>
+#include <string>
 
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>
 
+#include "platform/base/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
@@ -42,22 +43,29 @@ NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
 NavigationWorld* NavMeshAgent::world() const { return Engine::Current().FindSystem<NavigationWorld>(); }
 
 void NavMeshAgent::SetSpeed(float speed) {
-    speed_ = std::max(speed, 0.f);
+    PLATFORM_ASSERT(speed >= 0.f, "NavMeshAgent::SetSpeed: speed " + std::to_string(speed) + " must be >= 0");
+    speed_ = speed;
     UpdateParameters();
 }
 
 void NavMeshAgent::SetAcceleration(float acceleration) {
-    acceleration_ = std::max(acceleration, 0.f);
+    PLATFORM_ASSERT(acceleration >= 0.f, "NavMeshAgent::SetAcceleration: acceleration " +
+                                             std::to_string(acceleration) + " must be >= 0");
+    acceleration_ = acceleration;
     UpdateParameters();
 }
 
 void NavMeshAgent::SetRadius(float radius) {
-    radius_ = std::max(radius, 1e-3f);
+    PLATFORM_ASSERT(radius > 0.f,
+                    "NavMeshAgent::SetRadius: radius " + std::to_string(radius) + " must be > 0");
+    radius_ = radius;
     UpdateParameters();
 }
 
 void NavMeshAgent::SetHeight(float height) {
-    height_ = std::max(height, 1e-3f);
+    PLATFORM_ASSERT(height > 0.f,
+                    "NavMeshAgent::SetHeight: height " + std::to_string(height) + " must be > 0");
+    height_ = height;
     UpdateParameters();
 }
 

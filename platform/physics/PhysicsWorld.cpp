@@ -4,13 +4,16 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/base/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/LayerMask.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsBody.h"
@@ -19,7 +22,7 @@
 namespace platform {
 namespace {
 
-constexpr int kLayers = 32;
+constexpr int kLayers = LayerMask::kCount;
 constexpr float kGravity = 9.81f;
 using LayerMatrix = std::array<std::uint32_t, kLayers>;
 using PairKey = std::pair<std::uint64_t, std::uint64_t>;
@@ -35,7 +38,10 @@ PhysicsBody* BodyOf(const void* collisionObject) {
                            : nullptr;
 }
 
-bool ValidLayer(int layer) { return layer >= 0 && layer < kLayers; }
+void RequireLayers(int a, int b) {
+    PLATFORM_ASSERT(a >= 0 && a < kLayers && b >= 0 && b < kLayers,
+                    "Physics: no layer pair (" + std::to_string(a) + ", " + std::to_string(b) + ")");
+}
 
 /// Lets a pair of bodies meet when at least one of them moves under the simulation (static and
 /// kinematic bodies pass through each other) and the layer matrix lets their layers collide.
@@ -153,7 +159,7 @@ struct PhysicsWorld::Impl {
     /// moved by game code is put there.
     void SyncTransforms() {
         for (const auto& body : bodies) {
-            const int layer = std::clamp(body->object.layer(), 0, kLayers - 1);
+            const int layer = body->object.layer();
             if (layer != body->layer) {
                 body->layer = layer;
                 Readd(*body);
@@ -275,7 +281,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, s
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
-    if (!ValidLayer(a) || !ValidLayer(b)) return;
+    RequireLayers(a, b);
     auto set = [&](int row, int column) {
         if (ignore)
             impl_->matrix[row] &= ~(1u << column);
@@ -288,7 +294,8 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
-    return ValidLayer(a) && ValidLayer(b) && !((impl_->matrix[a] >> b) & 1u);
+    RequireLayers(a, b);
+    return !((impl_->matrix[a] >> b) & 1u);
 }
 
 namespace {
@@ -395,7 +402,7 @@ void PhysicsWorld::Rebuild(PhysicsBody& body) {
     native.setInterpolationWorldTransform(native.getWorldTransform());
     body.syncedPosition = position;
     body.syncedRotation = rotation;
-    body.layer = std::clamp(body.object.layer(), 0, kLayers - 1);
+    body.layer = body.object.layer();
     impl_->AddToWorld(body);
 }
 

@@ -1,9 +1,10 @@
 #include "platform/physics/Rigidbody.h"
 
-#include <algorithm>
+#include <string>
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/base/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -23,17 +24,21 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::SetMass(float mass) {
-    mass_ = std::max(mass, 1e-7f);
+    PLATFORM_ASSERT(mass > 0.f, "Rigidbody::SetMass: mass " + std::to_string(mass) + " must be > 0");
+    mass_ = mass;
     SettingsChanged();
 }
 
 void Rigidbody::SetDrag(float drag) {
-    drag_ = std::max(drag, 0.f);
+    PLATFORM_ASSERT(drag >= 0.f, "Rigidbody::SetDrag: drag " + std::to_string(drag) + " must be >= 0");
+    drag_ = drag;
     SettingsChanged();
 }
 
 void Rigidbody::SetAngularDrag(float angularDrag) {
-    angularDrag_ = std::max(angularDrag, 0.f);
+    PLATFORM_ASSERT(angularDrag >= 0.f,
+                    "Rigidbody::SetAngularDrag: drag " + std::to_string(angularDrag) + " must be >= 0");
+    angularDrag_ = angularDrag;
     SettingsChanged();
 }
 

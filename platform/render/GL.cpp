@@ -1,8 +1,8 @@
 #include "platform/render/GL.h"
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <stdexcept>
 
+#include "platform/base/Assert.h"
 #include "platform/core/Engine.h"
 
 namespace platform {
@@ -16,7 +16,7 @@ void GL::PushMatrix() {
 
 void GL::PopMatrix() {
     GL& gl = Current();
-    if (gl.stack_.empty()) throw std::logic_error("GL::PopMatrix without a PushMatrix");
+    PLATFORM_ASSERT(!gl.stack_.empty(), "GL::PopMatrix without a PushMatrix");
     gl.matrices_ = gl.stack_.back();
     gl.stack_.pop_back();
 }
@@ -29,8 +29,8 @@ void GL::LoadOrtho() {
 
 void GL::Begin(Mode mode) {
     GL& gl = Current();
-    if (gl.open_) throw std::logic_error("GL::Begin inside Begin/End");
-    if (mode != LINES) throw std::logic_error("GL::Begin: only LINES is recorded");
+    PLATFORM_ASSERT(!gl.open_, "GL::Begin inside Begin/End");
+    PLATFORM_ASSERT(mode == LINES, "GL::Begin: only LINES is recorded");
     gl.open_ = true;
     gl.batches_.push_back({gl.matrices_.projection, gl.matrices_.modelView, {}});
 }
@@ -39,13 +39,13 @@ void GL::Color(const platform::Color& color) { Current().color_ = color; }
 
 void GL::Vertex3(float x, float y, float z) {
     GL& gl = Current();
-    if (!gl.open_) throw std::logic_error("GL::Vertex3 outside Begin/End");
+    PLATFORM_ASSERT(gl.open_, "GL::Vertex3 outside Begin/End");
     gl.batches_.back().vertices.push_back({{x, y, z}, gl.color_});
 }
 
 void GL::End() {
     GL& gl = Current();
-    if (!gl.open_) throw std::logic_error("GL::End without Begin");
+    PLATFORM_ASSERT(gl.open_, "GL::End without Begin");
     gl.open_ = false;
 }
 

@@ -2,7 +2,8 @@
 
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
-#include <stdexcept>
+
+#include "platform/base/Assert.h"
 
 namespace platform {
 
@@ -15,9 +16,9 @@ void Mesh::SetTangents(std::vector<Vector4> tangents) {
 
 template <class T>
 void Mesh::SetAttribute(std::vector<T>& target, std::vector<T> values, const char* what) {
-    if (!values.empty() && values.size() != vertices_.size())
-        throw std::invalid_argument("Mesh '" + name_ + "': " + std::to_string(values.size()) + " " + what +
-                                    " for " + std::to_string(vertices_.size()) + " vertices");
+    PLATFORM_ASSERT(values.empty() || values.size() == vertices_.size(),
+                    "Mesh '" + name_ + "': " + std::to_string(values.size()) + " " + what + " for " +
+                        std::to_string(vertices_.size()) + " vertices");
     target = std::move(values);
 }
 
@@ -28,20 +29,19 @@ std::vector<int> Mesh::triangles() const {
 }
 
 const std::vector<int>& Mesh::GetTriangles(int subMesh) const {
-    if (subMesh < 0 || subMesh >= subMeshCount())
-        throw std::out_of_range("Mesh '" + name_ + "': no sub-mesh " + std::to_string(subMesh));
+    PLATFORM_ASSERT(subMesh >= 0 && subMesh < subMeshCount(),
+                    "Mesh '" + name_ + "': no sub-mesh " + std::to_string(subMesh));
     return subMeshes_[static_cast<std::size_t>(subMesh)];
 }
 
 void Mesh::SetTriangles(std::vector<int> indices, int subMesh) {
-    if (subMesh < 0) throw std::out_of_range("Mesh '" + name_ + "': no sub-mesh " + std::to_string(subMesh));
-    if (indices.size() % 3 != 0)
-        throw std::invalid_argument("Mesh '" + name_ + "': " + std::to_string(indices.size()) +
-                                    " triangle indices is not a multiple of 3");
+    PLATFORM_ASSERT(subMesh >= 0, "Mesh '" + name_ + "': no sub-mesh " + std::to_string(subMesh));
+    PLATFORM_ASSERT(indices.size() % 3 == 0, "Mesh '" + name_ + "': " + std::to_string(indices.size()) +
+                                                 " triangle indices is not a multiple of 3");
     for (int i : indices)
-        if (i < 0 || i >= vertexCount())
-            throw std::invalid_argument("Mesh '" + name_ + "': triangle index " + std::to_string(i) +
-                                        " outside 0.." + std::to_string(vertexCount()));
+        PLATFORM_ASSERT(i >= 0 && i < vertexCount(), "Mesh '" + name_ + "': triangle index " +
+                                                         std::to_string(i) + " outside 0.." +
+                                                         std::to_string(vertexCount()));
     if (subMesh >= subMeshCount()) subMeshes_.resize(static_cast<std::size_t>(subMesh) + 1);
     subMeshes_[static_cast<std::size_t>(subMesh)] = std::move(indices);
     RecalculateBounds();

@@ -1,9 +1,9 @@
 #include "platform/render/PrimitiveMesh.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
+#include "platform/base/Assert.h"
 #include "platform/math/Mathf.h"
 
 namespace platform {
@@ -129,9 +129,7 @@ void Disc(Builder& b, float radius, float y, int segments, float side) {
     }
 }
 
-void Require(bool ok, const char* what) {
-    if (!ok) throw std::invalid_argument(std::string("PrimitiveMesh: ") + what);
-}
+void Require(bool ok, const char* what) { PLATFORM_ASSERT(ok, std::string("PrimitiveMesh: ") + what); }
 
 }  // namespace
 

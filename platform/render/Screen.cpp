@@ -1,8 +1,8 @@
 #include "platform/render/Screen.h"
 
-#include <stdexcept>
 #include <string>
 
+#include "platform/base/Assert.h"
 #include "platform/core/Engine.h"
 
 namespace platform {
@@ -14,9 +14,8 @@ int Screen::width() { return Current().width_; }
 int Screen::height() { return Current().height_; }
 
 void Screen::SetResolution(int width, int height) {
-    if (width <= 0 || height <= 0)
-        throw std::invalid_argument("Screen: resolution " + std::to_string(width) + "x" +
-                                    std::to_string(height) + " must be positive");
+    PLATFORM_ASSERT(width > 0 && height > 0, "Screen: resolution " + std::to_string(width) + "x" +
+                                                 std::to_string(height) + " must be positive");
     Screen& s = Current();
     s.width_ = width;
     s.height_ = height;

@@ -1,8 +1,8 @@
 #include "platform/render/Texture2D.h"
 
 #include <cmath>
-#include <stdexcept>
 
+#include "platform/base/Assert.h"
 #include "platform/math/Mathf.h"
 
 namespace platform {
@@ -15,16 +15,15 @@ float ToFloat(std::uint8_t byte) { return static_cast<float>(byte) / 255.f; }
 
 Texture2D::Texture2D(int width, int height, std::string name)
     : name_(std::move(name)), width_(width), height_(height) {
-    if (width <= 0 || height <= 0)
-        throw std::invalid_argument("Texture2D '" + name_ + "': size " + std::to_string(width) + "x" +
-                                    std::to_string(height) + " must be positive");
+    PLATFORM_ASSERT(width > 0 && height > 0, "Texture2D '" + name_ + "': size " + std::to_string(width) +
+                                                 "x" + std::to_string(height) + " must be positive");
     pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
 }
 
 std::size_t Texture2D::Offset(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_)
-        throw std::out_of_range("Texture2D '" + name_ + "': pixel (" + std::to_string(x) + ", " +
-                                std::to_string(y) + ") outside the image");
+    PLATFORM_ASSERT(x >= 0 && y >= 0 && x < width_ && y < height_,
+                    "Texture2D '" + name_ + "': pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                        ") outside the image");
     return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
 }
 

@@ -1,7 +1,9 @@
 #include "platform/tween/Tween.h"
 
 #include <algorithm>
+#include <string>
 
+#include "platform/base/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/tween/TweenManager.h"
 
@@ -18,7 +20,8 @@ TweenState* Tween::Resolve() const {
 }
 
 Tween Tween::SetDelay(float seconds) const {
-    if (TweenState* s = Resolve(); s && !s->started) s->delay = std::max(0.f, seconds);
+    PLATFORM_ASSERT(seconds >= 0.f, "Tween::SetDelay: delay " + std::to_string(seconds) + " must be >= 0");
+    if (TweenState* s = Resolve(); s && !s->started) s->delay = seconds;
     return *this;
 }
 

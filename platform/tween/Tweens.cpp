@@ -1,7 +1,8 @@
 #include "platform/tween/Tweens.h"
 
-#include <algorithm>
+#include <string>
 
+#include "platform/base/Assert.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/ShakeOffsets.h"
@@ -14,7 +15,8 @@ TweenState Described(TweenKind kind, Object& target, float duration) {
     TweenState s;
     s.kind = kind;
     s.target = Ref<Object>(&target);
-    s.duration = std::max(0.f, duration);
+    PLATFORM_ASSERT(duration >= 0.f, "tween: duration " + std::to_string(duration) + " must be >= 0");
+    s.duration = duration;
     return s;
 }
 
@@ -37,7 +39,8 @@ Tween JumpTo(TweenKind kind, Transform& target, const Vector3& end, float jumpPo
     TweenState s = Described(kind, target, duration);
     s.to = end;
     s.jumpPower = jumpPower;
-    s.jumps = std::max(1, jumps);
+    PLATFORM_ASSERT(jumps >= 1, "jump tween: " + std::to_string(jumps) + " jumps, at least 1 is needed");
+    s.jumps = jumps;
     s.snapping = snapping;
     return Add(std::move(s));
 }

@@ -1,7 +1,8 @@
 #include "platform/ui/GUI.h"
 
-#include <algorithm>
+#include <string>
 
+#include "platform/base/Assert.h"
 #include "platform/core/Engine.h"
 
 namespace platform {
@@ -11,7 +12,10 @@ GUI& GUI::Current() { return Engine::Current().System<GUI>(); }
 Color GUI::color() { return Current().color_; }
 void GUI::SetColor(const Color& color) { Current().color_ = color; }
 int GUI::labelFontSize() { return Current().labelFontSize_; }
-void GUI::SetLabelFontSize(int size) { Current().labelFontSize_ = std::max(size, 0); }
+void GUI::SetLabelFontSize(int size) {
+    PLATFORM_ASSERT(size >= 0, "GUI::SetLabelFontSize: size " + std::to_string(size) + " must be >= 0");
+    Current().labelFontSize_ = size;
+}
 
 void GUI::Label(const Rect& rect, std::string_view text) {
     GUI& gui = Current();

@@ -290,7 +290,8 @@ TEST_F(RootMotionNavMeshAgentTest, RemainingDistanceKinds) {
     EXPECT_NEAR(c.GetRemainingLinearSqrDistance(RemainingDistanceType::WayPoint), 4.f, 0.05f);
     EXPECT_NEAR(c.GetRemainingLinearSqrDistance(RemainingDistanceType::PathEnd), 20.f, 0.1f);
     EXPECT_NEAR(c.GetRemainingLinearSqrDistance(RemainingDistanceType::SteeringPoint), 4.f, 0.05f);
-    EXPECT_THROW(c.GetRemainingLinearSqrDistance(static_cast<RemainingDistanceType>(7)), std::out_of_range);
+    EXPECT_DEATH(c.GetRemainingLinearSqrDistance(static_cast<RemainingDistanceType>(7)),
+                 "distanceType: no distance kind 7");
 }
 
 TEST_F(RootMotionNavMeshAgentTest, MoveCharacterOntoTheMesh) {

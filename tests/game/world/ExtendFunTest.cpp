@@ -85,8 +85,8 @@ TEST(ExtendFun, StoppedOrDestroyedHostsDropTheirCalls) {
 }
 
 TEST(ExtendFun, RoutinesRefuseReset) {
-    EXPECT_THROW(ExtendFun::DelayIESecond(1.f, [] {})->Reset(), std::logic_error);
-    EXPECT_THROW(ExtendFun::DelayIEFrame(1, [] {})->Reset(), std::logic_error);
+    EXPECT_DEATH(ExtendFun::DelayIESecond(1.f, [] {})->Reset(), "Reset is not supported by a delayed call");
+    EXPECT_DEATH(ExtendFun::DelayIEFrame(1, [] {})->Reset(), "Reset is not supported by a delayed call");
 }
 
 TEST(ExtendFun, SetParentCloneAndGet2Add) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <numeric>
 
+#include "mesh_slicing/slicing/CutError.h"
 #include "mesh_slicing/slicing/CutFaceCap.h"
 
 namespace slicing {
@@ -103,10 +104,10 @@ TEST(CutFaceCap, FewerThanThreePointsAreRefusedByBothBuilders) {
     try {
         CutFaceCap::FastFillCutEdges(two, kUp, UnitBox(), kWholeTexture);
         FAIL() << "no error";
-    } catch (const std::invalid_argument& e) {
+    } catch (const CutError& e) {
         EXPECT_EQ(std::string(e.what()).size(), 19u);
     }
-    EXPECT_THROW(CutFaceCap::FillCutEdges(two, kUp, UnitBox(), kWholeTexture), std::invalid_argument);
+    EXPECT_THROW(CutFaceCap::FillCutEdges(two, kUp, UnitBox(), kWholeTexture), CutError);
     EXPECT_EQ(two.size(), 2u);
 }
 

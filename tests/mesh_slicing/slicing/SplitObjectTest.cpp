@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "mesh_slicing/slicing/CutError.h"
 #include "platform/core/SceneTestContext.h"
 #include "platform/render/PrimitiveMesh.h"
 #include "tests/mesh_slicing/slicing/SliceScene.h"
@@ -217,7 +218,7 @@ TEST_F(SplitObjectTest, AFailedCutLeavesTheObjectWhole) {
     ctx_.Step();
     const Plane plane({1.f, 0.f, 0.f}, Vector3(0.1f, 0.f, 0.f));
     EXPECT_THROW(noTangents.Split(plane), std::out_of_range);
-    EXPECT_THROW(notStarted.Split(plane), std::logic_error);
+    EXPECT_THROW(notStarted.Split(plane), CutError);
     EXPECT_EQ(Sliceables().size(), 2u);
     EXPECT_EQ(DrawnMesh(noTangents).vertexCount(), 24);
 }

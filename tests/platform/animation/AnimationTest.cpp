@@ -68,8 +68,9 @@ TEST(Vector3Curve, InterpolatesAndHoldsOutside) {
     EXPECT_EQ(c.Evaluate(-1.f), Vector3(0.f));
     EXPECT_EQ(c.Evaluate(0.5f), Vector3(1.5f));
     EXPECT_EQ(c.Evaluate(7.f), Vector3(3.f));
-    EXPECT_THROW(Vector3Curve().Evaluate(0.f), std::logic_error);
-    EXPECT_THROW(AnimationClip("c", 1.f).AddEvent(1.5f, "late"), std::invalid_argument);
+    EXPECT_DEATH(Vector3Curve().Evaluate(0.f), "Vector3Curve::Evaluate on a curve without keys");
+    EXPECT_DEATH(AnimationClip("c", 1.f).AddEvent(1.5f, "late"),
+                 "AnimationClip 'c': event 'late' at 1.5.* s lies outside");
 }
 
 }  // namespace

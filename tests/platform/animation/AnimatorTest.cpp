@@ -189,11 +189,11 @@ TEST(Animator, UnknownParametersWarnAndChangeNothing) {
 
     AnimatorController c;
     c.AddFloat("x");
-    EXPECT_THROW(c.AddTrigger("x"), std::invalid_argument);
-    EXPECT_THROW(c.AddState("s", nullptr), std::invalid_argument);
+    EXPECT_DEATH(c.AddTrigger("x"), "AnimatorController: parameter 'x' defined twice");
+    EXPECT_DEATH(c.AddState("s", nullptr), "AnimatorController: state 's' has no clip");
     const int s = c.AddState("s", std::make_shared<AnimationClip>("s"));
-    EXPECT_THROW(c.AddTransition(s, s).WhenTrigger("x"), std::invalid_argument);
-    EXPECT_THROW(c.AddTransition(s, 7), std::invalid_argument);
+    EXPECT_DEATH(c.AddTransition(s, s).WhenTrigger("x"), "AnimatorTransition: no trigger 'x'");
+    EXPECT_DEATH(c.AddTransition(s, 7), "AnimatorController: no state 7");
 }
 
 TEST(Animator, StringToHashIsStable) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -124,6 +125,61 @@ TEST(Lifecycle, DestroyingAChildFromOnDestroyOutsideAFrameLeavesItToTheTree) {
     Destroy(parent);  // immediate: no frame is running
     EXPECT_FALSE(childRef);
     EXPECT_EQ(gCalls, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"}));
+}
+
+class ThrowsInUpdate : public Behaviour {
+public:
+    void Update() override { throw std::runtime_error("update failed"); }
+};
+
+TEST(Lifecycle, AnEngineWhoseUpdateThrewIsBetweenFramesAgain) {
+    SceneTestContext ctx;
+    GameObject& thrower = GameObject::Create("thrower");
+    thrower.AddComponent<ThrowsInUpdate>();
+    EXPECT_THROW(ctx.Step(1), std::runtime_error);
+    EXPECT_FALSE(ctx.engine().inFrame());
+    const Ref<GameObject> ref(&thrower);
+    Destroy(thrower);
+    EXPECT_FALSE(ref);  // immediate, as between frames
+    ctx.Step(1);
+    EXPECT_FALSE(ctx.engine().inFrame());
+}
+
+class CountsUpdates : public Behaviour {
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+class CallsBaseUpdate : public CountsUpdates {
+public:
+    void Update() override {
+        Behaviour::Update();
+        CountsUpdates::Update();
+    }
+};
+class InheritsUpdate : public CountsUpdates {};
+
+template <class T>
+int UpdatesInTenFrames() {
+    SceneTestContext ctx;
+    const T& counter = GameObject::Create("counter").AddComponent<T>();
+    ctx.Step(10);
+    return counter.updates;
+}
+
+TEST(Lifecycle, AnOverrideRunsEveryFrameWhetherOrNotItCallsTheBase) {
+    EXPECT_EQ(UpdatesInTenFrames<CountsUpdates>(), 10);
+    EXPECT_EQ(UpdatesInTenFrames<CallsBaseUpdate>(), 10);
+    EXPECT_EQ(UpdatesInTenFrames<InheritsUpdate>(), 10);
+}
+
+TEST(Lifecycle, OnlyDeclaredPerFrameCallsJoinTheFrame) {
+    SceneTestContext ctx;
+    GameObject& o = GameObject::Create("o");
+    o.AddComponent<Holder>();
+    EXPECT_EQ(ctx.engine().RunningCount(), 0u);
+    o.AddComponent<CallsBaseUpdate>();
+    EXPECT_EQ(ctx.engine().RunningCount(), 1u);
 }
 
 TEST(Lifecycle, RefIsTriviallyCopyableAndEmptyAfterDestruction) {

@@ -121,7 +121,7 @@ TEST(Input, FingersAreIndependentAndKeepTheirOrder) {
     ctx.Step();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 7);
-    EXPECT_THROW(Input::GetTouch(1), std::out_of_range);
+    EXPECT_DEATH(Input::GetTouch(1), "Input::GetTouch: index 1 outside 0..1");
 }
 
 TEST(Input, SecondaryButtonAndHover) {
@@ -142,7 +142,7 @@ TEST(Input, SecondaryButtonAndHover) {
     ctx.Step();
     EXPECT_TRUE(Input::GetMouseButtonUp(1));
     EXPECT_FALSE(Input::GetMouseButton(1));
-    EXPECT_THROW(Input::GetMouseButton(5), std::out_of_range);
+    EXPECT_DEATH(Input::GetMouseButton(5), "Input: mouse button 5 does not exist");
 }
 
 TEST(Input, StrayEventsChangeNothing) {

@@ -96,7 +96,7 @@ TEST(Camera, ScreenSizeDrivesThePixels) {
     Screen::SetResolution(800, 600);
     EXPECT_FLOAT_EQ(cam.aspect(), 800.f / 600.f);
     ExpectNear(cam.WorldToScreenPoint({0.f, 0.f, 3.f}), {400.f, 300.f, 3.f});
-    EXPECT_THROW(Screen::SetResolution(0, 600), std::invalid_argument);
+    EXPECT_DEATH(Screen::SetResolution(0, 600), "Screen: resolution 0x600 must be positive");
 }
 
 TEST(Camera, MainIsTheFirstRunningTaggedCamera) {

@@ -54,9 +54,9 @@ TEST(GL, MatricesAreSavedAndRestored) {
     GL::Begin(GL::LINES);
     GL::End();
     EXPECT_EQ(GL::batches().back().projection, Matrix4x4(1.f));
-    EXPECT_THROW(GL::PopMatrix(), std::logic_error);
-    EXPECT_THROW(GL::Vertex3(0.f, 0.f, 0.f), std::logic_error);
-    EXPECT_THROW(GL::End(), std::logic_error);
+    EXPECT_DEATH(GL::PopMatrix(), "GL::PopMatrix without a PushMatrix");
+    EXPECT_DEATH(GL::Vertex3(0.f, 0.f, 0.f), "GL::Vertex3 outside Begin/End");
+    EXPECT_DEATH(GL::End(), "GL::End without Begin");
 }
 
 }  // namespace

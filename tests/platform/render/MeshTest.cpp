@@ -79,12 +79,12 @@ TEST(Mesh, CombiningFillsAttributesThatOnlySomePartsHave) {
 
 TEST(Mesh, RejectsInconsistentData) {
     Mesh m = Triangle();
-    EXPECT_THROW(m.SetTriangles({0, 1}), std::invalid_argument);
-    EXPECT_THROW(m.SetTriangles({0, 1, 3}), std::invalid_argument);
-    EXPECT_THROW(m.SetTriangles({0, 1, -1}), std::invalid_argument);
-    EXPECT_THROW(m.SetUVs({{0.f, 0.f}}), std::invalid_argument);
-    EXPECT_THROW(m.GetTriangles(1), std::out_of_range);
-    EXPECT_EQ(m.triangles(), (std::vector<int>{0, 1, 2})) << "a rejected call changes nothing";
+    EXPECT_DEATH(m.SetTriangles({0, 1}), "2 triangle indices is not a multiple of 3");
+    EXPECT_DEATH(m.SetTriangles({0, 1, 3}), "triangle index 3 outside 0..3");
+    EXPECT_DEATH(m.SetTriangles({0, 1, -1}), "triangle index -1 outside 0..3");
+    EXPECT_DEATH(m.SetUVs({{0.f, 0.f}}), "1 uv for 3 vertices");
+    EXPECT_DEATH(m.GetTriangles(1), "no sub-mesh 1");
+    EXPECT_EQ(m.triangles(), (std::vector<int>{0, 1, 2}));
     m.SetUVs({});
     EXPECT_TRUE(m.uv().empty());
 }
@@ -129,7 +129,7 @@ TEST(MeshRenderer, CopiesOwnTheirMaterials) {
     EXPECT_EQ(a.GetComponent<MeshRenderer>()->materials[1].color, Color::White());
     EXPECT_EQ(b.GetComponent<MeshRenderer>()->material().name, "shell");
     auto& empty = GameObject::Create("empty").AddComponent<MeshRenderer>();
-    EXPECT_THROW(empty.material(), std::out_of_range);
+    EXPECT_DEATH(empty.material(), "MeshRenderer on 'empty' has no material");
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST(PrimitiveMesh, PlaneFacesUp) {
         EXPECT_GT(face.y, 0.f);
     }
     ExpectBounds(*plane, {4.f, 0.f, 2.f});
-    EXPECT_THROW(PrimitiveMesh::Capsule(0.5f, 0.5f), std::invalid_argument);
+    EXPECT_DEATH(PrimitiveMesh::Capsule(0.5f, 0.5f), "PrimitiveMesh: capsule needs radius > 0, height >= 2");
 }
 
 }  // namespace

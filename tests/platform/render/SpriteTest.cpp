@@ -16,8 +16,8 @@ TEST(Texture2D, PixelsAreRgba8FromTheBottomRow) {
     EXPECT_EQ(tex.pixels()[5], 128);
     EXPECT_EQ(tex.GetPixel(3, 1), (Color{1.f, 0.f, 0.f, 0.f}));
     EXPECT_EQ(tex.GetPixel(0, 0), Color::Clear());
-    EXPECT_THROW(tex.GetPixel(4, 0), std::out_of_range);
-    EXPECT_THROW(Texture2D(0, 3), std::invalid_argument);
+    EXPECT_DEATH(tex.GetPixel(4, 0), "Texture2D 'badge': pixel \\(4, 0\\) outside the image");
+    EXPECT_DEATH(Texture2D(0, 3), "size 0x3 must be positive");
 }
 
 TEST(Sprite, RegionOfAnImage) {
@@ -27,8 +27,9 @@ TEST(Sprite, RegionOfAnImage) {
     const Sprite part(tex, Rect(16.f, 0.f, 16.f, 32.f), {0.5f, 0.f});
     EXPECT_EQ(part.nativeSize(), Vector2(16.f, 32.f));
     EXPECT_EQ(part.pivot(), Vector2(0.5f, 0.f));
-    EXPECT_THROW(Sprite(tex, Rect(60.f, 0.f, 8.f, 8.f)), std::invalid_argument);
-    EXPECT_THROW(Sprite(nullptr, "none"), std::invalid_argument);
+    EXPECT_DEATH(Sprite(tex, Rect(60.f, 0.f, 8.f, 8.f), {0.5f, 0.5f}, "edge"),
+                 "Sprite 'edge': rect outside texture");
+    EXPECT_DEATH(Sprite(nullptr, "none"), "Sprite 'none': no texture");
 }
 
 }  // namespace
