@@ -8,6 +8,7 @@
 #include "game/screens/BoxItemUI.h"
 #include "game/screens/GameOverUI.h"
 #include "game/screens/MonsterBarUI.h"
+#include "game/screens/ScreenSet.h"
 #include "game/screens/UI.h"
 #include "game/world/Box.h"
 #include "game/world/GameManager.h"
@@ -49,7 +50,8 @@ bool Shown(const platform::Ref<UI>& screen) { return screen && screen->gameObjec
 
 /// The game-over screen while it shows, else nullptr.
 GameOverUI* ShownGameOver(const GameManager& gm) {
-    return Shown(gm.gameOverUI) ? gm.gameOverUI->GetComponent<GameOverUI>() : nullptr;
+    const ScreenSet& screens = ScreenSet::Of(gm);
+    return Shown(screens.gameOverUI) ? screens.gameOverUI->GetComponent<GameOverUI>() : nullptr;
 }
 
 bool Capturable(const Monster& m) {
@@ -116,9 +118,10 @@ void AutoPlayer::Update() {
         if (const platform::Button* back = FindButton(panel, "Back")) TapWhenSettled(*over, *back);
     } else if (!set.isGameRunning) {
         LiftFinger();
-        if (Shown(gm->mainPageUI) && !Shown(gm->settingUI))
-            if (const platform::Button* start = FindButton(gm->mainPageUI->transform(), "Start"))
-                TapWhenSettled(*gm->mainPageUI, *start);
+        const ScreenSet& screens = ScreenSet::Of(*gm);
+        if (Shown(screens.mainPageUI) && !Shown(screens.settingUI))
+            if (const platform::Button* start = FindButton(screens.mainPageUI->transform(), "Start"))
+                TapWhenSettled(*screens.mainPageUI, *start);
     } else {
         settling_ = {};
         Play(*gm->player);
@@ -228,7 +231,7 @@ void AutoPlayer::TakeNextBox() {
     const Map& map = *gm.nowMap;
     const bool capturable = NearestEnemy(map, gm.player->transform().position(), true) != nullptr;
     const BoxItemUI* pick = nullptr;
-    const platform::Transform& bar = *gm.monsterBarUI->barNode;
+    const platform::Transform& bar = *ScreenSet::Of(gm).monsterBarUI->barNode;
     for (int i = 0; i < bar.childCount(); ++i) {
         const auto* item = bar.GetChild(i).gameObject().GetComponent<BoxItemUI>();
         if (!item || set.matter->CheckIsLock(item->slotIndex)) continue;

@@ -82,7 +82,7 @@ const T* Carrying(const GameDataReader& templates, const char* name, const char*
 
 void ReadTemplates(const GameDataReader& data, Matter& matter) {
     const GameDataReader templates = data.Object("templates");
-    matter.toastUI = Carrying<ToastUI>(templates, "toastUI", "ToastUI", matter);
+    matter.toastUI = &Carrying<ToastUI>(templates, "toastUI", "ToastUI", matter)->gameObject();
     matter.lifeBarUI = Carrying<LifeBarUI>(templates, "lifeBarUI", "LifeBarUI", matter);
     matter.FlyCash = &Template(templates, "FlyCash", matter);
     matter.BornMonsterEff = &Template(templates, "BornMonsterEff", matter);

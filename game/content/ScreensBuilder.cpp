@@ -9,6 +9,7 @@
 #include "game/screens/GameUI.h"
 #include "game/screens/MainPageUI.h"
 #include "game/screens/MonsterBarUI.h"
+#include "game/screens/ScreenSet.h"
 #include "game/screens/SettingUI.h"
 #include "game/screens/ToastUI.h"
 #include "game/world/GameManager.h"
@@ -36,11 +37,13 @@ platform::RectTransform& RootCanvasRect(platform::Transform& node) {
 void ScreensBuilder::Build(platform::Transform& canvasRoot, GameManager& gm) {
     // Sibling order is drawing order: the box bar lies over the play area's touch panel, and
     // the settings popup and the game-over screen over the box bar.
-    gm.mainPageUI = &MenuScreensBuilder::BuildMainPage(canvasRoot);
-    gm.gameUI = &PlayScreensBuilder::BuildGameUI(canvasRoot, RootCanvasRect(canvasRoot));
-    gm.monsterBarUI = &PlayScreensBuilder::BuildBoxBar(canvasRoot);
-    gm.settingUI = &MenuScreensBuilder::BuildSettings(canvasRoot);
-    gm.gameOverUI = &MenuScreensBuilder::BuildGameOver(canvasRoot);
+    ScreenSet& screens = canvasRoot.gameObject().AddComponent<ScreenSet>();
+    screens.mainPageUI = &MenuScreensBuilder::BuildMainPage(canvasRoot);
+    screens.gameUI = &PlayScreensBuilder::BuildGameUI(canvasRoot, RootCanvasRect(canvasRoot));
+    screens.monsterBarUI = &PlayScreensBuilder::BuildBoxBar(canvasRoot);
+    screens.settingUI = &MenuScreensBuilder::BuildSettings(canvasRoot);
+    screens.gameOverUI = &MenuScreensBuilder::BuildGameOver(canvasRoot);
+    gm.screens = &screens;
     platform::GameObject::Create("Fps", &canvasRoot).AddComponent<GameFps>();
 }
 

@@ -18,7 +18,8 @@ class ScreensBuilder {
 public:
     /// Builds the screens under `canvasRoot` (the root canvas or a stretched rectangle under
     /// it), in drawing order main page, in-level display, box bar, settings, game over, then
-    /// the frames-per-second counter, and sets the game manager's screen fields.
+    /// the frames-per-second counter; the screen set on `canvasRoot` holds them and becomes
+    /// the game manager's screens.
     static void Build(platform::Transform& canvasRoot, GameManager& gm);
     /// The toast template: a message line on a dark strip that removes itself 3 s after it
     /// shows.

@@ -1,9 +1,9 @@
 #include "game/screens/BoxItemUI.h"
 
-#include "game/screens/MonsterBarUI.h"
 #include "game/screens/ScreenAudio.h"
 #include "game/world/Box.h"
 #include "game/world/GameManager.h"
+#include "game/world/GameScreens.h"
 #include "game/world/GameSet.h"
 #include "game/world/GameTexts.h"
 #include "game/world/Map.h"
@@ -116,7 +116,7 @@ Monster* BoxItemUI::FindSlotMonster() const {
 void BoxItemUI::OnTakeBoxClick(bool canRemoveMonster) {
     ScreenAudio::Play(&Matter::BtnAudio);
     Manager().player->TakeBox(slotMonsterId, slotIndex);
-    Manager().monsterBarUI->SetUIState(canRemoveMonster);
+    Manager().screens->SetBoxBarState(canRemoveMonster);
 }
 
 void BoxItemUI::OnRecallClick(bool canRemoveMonster) {
@@ -127,7 +127,7 @@ void BoxItemUI::OnRecallClick(bool canRemoveMonster) {
         platform::Destroy(m->gameObject());
     }
     Manager().player->TakeBox(slotMonsterId, slotIndex);
-    Manager().monsterBarUI->SetUIState(canRemoveMonster);
+    Manager().screens->SetBoxBarState(canRemoveMonster);
 }
 
 void BoxItemUI::OnRemoveClick(bool canRemoveMonster) {
@@ -146,7 +146,7 @@ void BoxItemUI::OnReviveReward(bool canRemoveMonster, platform::Ref<Monster> dea
     // A map rebuilt meanwhile took the body with it; the bar is still redrawn.
     Map* map = Manager().nowMap.get();
     if (Monster* m = dead.get(); m && map) map->RemovePlayerMonster(*m);
-    Manager().monsterBarUI->SetUIState(canRemoveMonster);
+    Manager().screens->SetBoxBarState(canRemoveMonster);
 }
 
 platform::Color BoxItemUI::RandomColor() {

@@ -1,8 +1,8 @@
 #include "game/screens/GameUI.h"
 
 #include "game/input/JoysticksPanel.h"
-#include "game/screens/MonsterBarUI.h"
 #include "game/world/GameManager.h"
+#include "game/world/GameScreens.h"
 #include "game/world/GameSet.h"
 #include "game/world/Player.h"
 #include "platform/animation/Animation.h"
@@ -36,7 +36,7 @@ const platform::Listener<platform::Vector2>& GameUI::DragCallback() {
 
 void GameUI::ShowUI() {
     UI::ShowUI();
-    GameSet::instance().gameManager->monsterBarUI->SetUIState(false);
+    GameSet::instance().gameManager->screens->SetBoxBarState(false);
     touch->OnTouchStart.Set(TouchCallback());
     touch->UpdateDrag.Set(DragCallback());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
+#include "game/world/HitPointBar.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 
@@ -12,7 +12,7 @@ namespace game {
 
 /// A monster's hit-point bar on the screen: a front bar that jumps to the new value with a
 /// shake, and a trailing bar that follows it.
-class LifeBarUI final : public platform::Behaviour {
+class LifeBarUI final : public HitPointBar {
 public:
     /// What shakes on a hit.
     platform::Ref<platform::Transform> allUI;
@@ -23,10 +23,10 @@ public:
     float fillValue = 1.f;
     float slowFillValue = 1.f;
 
-    /// Full bars, red for an enemy, green for the player's side.
-    void SetUIState(bool isEnemy);
-    /// Shows the share of hit points left. [Limit: 0..1]
-    void SetUIState(float v);
+    // See HitPointBar::SetUIState: full bars, red for an enemy, green for the player's side.
+    void SetUIState(bool isEnemy) override;
+    // See HitPointBar::SetUIState: the front bar jumps with a shake, the trailing bar follows in 0.5 s.
+    void SetUIState(float v) override;
 
     void VisitRefs(platform::RefVisitor& visitor) override;
 };

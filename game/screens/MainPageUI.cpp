@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/screens/MonsterBarUI.h"
 #include "game/screens/ScreenAudio.h"
+#include "game/screens/ScreenSet.h"
 #include "game/world/GameManager.h"
 #include "game/world/GameSet.h"
 #include "game/world/GameTexts.h"
@@ -16,7 +16,7 @@ namespace game {
 void MainPageUI::ShowUI() {
     UI::ShowUI();
     GameSet& set = GameSet::instance();
-    set.gameManager->monsterBarUI->SetUIState(true);
+    set.gameManager->screens->SetBoxBarState(true);
     levelLab->text = texts::levelCaptionPrefix + std::to_string(set.userData->levelIndex + 1);
 }
 
@@ -27,13 +27,13 @@ void MainPageUI::StartGameClick() {
 
 void MainPageUI::OpenSettingClick() {
     ScreenAudio::Play(&Matter::BtnAudio);
-    GameSet::instance().gameManager->settingUI->ShowUI();
+    ScreenSet::Of(*GameSet::instance().gameManager).settingUI->ShowUI();
 }
 
 void MainPageUI::ReturnToMainPage() {
     GameManager& manager = *GameSet::instance().gameManager;
     manager.HideAllUI();
-    manager.mainPageUI->ShowUI();
+    manager.screens->ShowMainPage();
     manager.SetMapState();
 }
 

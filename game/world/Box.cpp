@@ -1,9 +1,9 @@
 #include "game/world/Box.h"
 
-#include "game/screens/MonsterBarUI.h"
 #include "game/world/AudioManager.h"
 #include "game/world/ExtendFun.h"
 #include "game/world/GameManager.h"
+#include "game/world/GameScreens.h"
 #include "game/world/GameSet.h"
 #include "game/world/GameTexts.h"
 #include "game/world/Map.h"
@@ -138,7 +138,7 @@ bool Box::Land() {
     platform::Instantiate(*set.matter->BornMonsterEff, hit.point, platform::rotation::identity);
     set.audioManager->PlayAudio(set.matter->BornMonsterAudio);
     gm.CameraShake(1.f, 0.3f);
-    gm.monsterBarUI->SetUIState(false);
+    gm.screens->SetBoxBarState(false);
     set.Shake(AllShake::tips);
     return true;
 }

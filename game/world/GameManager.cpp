@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "game/screens/GameUI.h"
-#include "game/screens/MonsterBarUI.h"
-#include "game/screens/ToastUI.h"
-#include "game/screens/UI.h"
 #include "game/world/ExtendFun.h"
+#include "game/world/GameScreens.h"
 #include "game/world/GameSet.h"
 #include "game/world/Map.h"
 #include "game/world/Matter.h"
@@ -32,15 +29,10 @@ void GameManager::Start() {
     if (!GameSet::instance().configError.empty()) return;
     HideAllUI();
     SetMapState();
-    mainPageUI->ShowUI();
+    screens->ShowMainPage();
 }
 
-void GameManager::HideAllUI() {
-    mainPageUI->HideUI();
-    gameUI->HideUI();
-    settingUI->HideUI();
-    gameOverUI->HideUI();
-}
+void GameManager::HideAllUI() { screens->HideAllUI(); }
 
 void GameManager::CleanNode(platform::Transform& node) {
     // Last child first: between frames destruction is immediate, and the list shrinks as we go.
@@ -62,7 +54,7 @@ void GameManager::StartGame() {
     set.isGameRunning = true;
     player->TakeBox(set.userData->boxSlots[0].boxMonsterId, 0);
     HideAllUI();
-    gameUI->ShowUI();
+    screens->ShowLevelDisplay();
     zrg::ZRGSDKManager::Instance().LevelStart(set.userData->levelIndex + 1);
 }
 
@@ -97,9 +89,7 @@ void GameManager::CameraShake(bool can) {
         .SetLoops(platform::Tween::kLoopsWithoutEnd);
 }
 
-void GameManager::ShowToast(const std::string& msg) {
-    platform::Instantiate(*GameSet::instance().matter->toastUI, TopUINode.get()).ShowUI(msg);
-}
+void GameManager::ShowToast(const std::string& msg) { screens->ShowToast(msg); }
 
 void GameManager::FlyObj(const platform::Transform& what, std::int32_t value,
                          const platform::Vector3& startPos, const platform::Vector3& endPos, Action call) {
@@ -125,11 +115,7 @@ void GameManager::FlyObj(const platform::Transform& what, std::int32_t value,
 }
 
 void GameManager::VisitRefs(platform::RefVisitor& visitor) {
-    visitor(mainPageUI);
-    visitor(settingUI);
-    visitor(gameOverUI);
-    visitor(gameUI);
-    visitor(monsterBarUI);
+    visitor(screens);
     visitor(BGM);
     visitor(player);
     visitor(mapNode);

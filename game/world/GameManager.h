@@ -16,11 +16,9 @@ class AudioSource;
 
 namespace game {
 
-class GameUI;
+class GameScreens;
 class Map;
-class MonsterBarUI;
 class Player;
-class UI;
 
 /// The scene's controller: registers in GameSet and starts the configuration at creation,
 /// builds the current level's map and shows the main page on its first frame, starts levels,
@@ -28,11 +26,8 @@ class UI;
 /// scene's builder.
 class GameManager final : public platform::Behaviour {
 public:
-    platform::Ref<UI> mainPageUI;
-    platform::Ref<UI> settingUI;
-    platform::Ref<UI> gameOverUI;
-    platform::Ref<GameUI> gameUI;
-    platform::Ref<MonsterBarUI> monsterBarUI;
+    /// The screens, as the rules of the game show and read them.
+    platform::Ref<GameScreens> screens;
     /// The music source.
     platform::Ref<platform::AudioSource> BGM;
     platform::Ref<Player> player;

@@ -1,8 +1,7 @@
 #include "game/world/Map.h"
 
-#include "game/screens/GameOverUI.h"
-#include "game/screens/MonsterBarUI.h"
 #include "game/world/GameManager.h"
+#include "game/world/GameScreens.h"
 #include "game/world/GameSet.h"
 #include "game/world/Matter.h"
 #include "game/world/Monster.h"
@@ -86,7 +85,7 @@ void Map::NextPart() {
         });
         return;
     }
-    manager.gameOverUI->ShowUI(true);
+    manager.screens->ShowGameOver(true);
     for (const platform::Ref<Monster>& ref : allPlayerMonster)
         if (Monster* m = ref.get(); m && !m->isDie) m->Win();
 }
@@ -104,7 +103,7 @@ void Map::OnPartReached() {
         manager.player->TakeBox(m.monsterID, m.index);
         platform::Destroy(m.gameObject());
     }
-    manager.monsterBarUI->SetUIState(false);
+    manager.screens->SetBoxBarState(false);
 }
 
 void Map::OnDestroy() {

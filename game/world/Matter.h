@@ -15,8 +15,7 @@
 namespace game {
 
 class Box;
-class LifeBarUI;
-class ToastUI;
+class HitPointBar;
 
 /// The read-only game-data asset: sound clips, templates and the tables of monsters, maps,
 /// levels and slot unlocks. Loaded once at start; owns the template trees that its typed
@@ -36,9 +35,10 @@ public:
     Clip takeFalseAudio;
     /// One is played at random for each hit a living monster takes. [Limit: not empty]
     std::vector<Clip> FightAudio;
-    const ToastUI* toastUI = nullptr;
+    /// Carries the toast screen.
+    const platform::GameObject* toastUI = nullptr;
     const platform::GameObject* FlyCash = nullptr;
-    const LifeBarUI* lifeBarUI = nullptr;
+    const HitPointBar* lifeBarUI = nullptr;
     const platform::GameObject* BornMonsterEff = nullptr;
     const platform::GameObject* HitEff = nullptr;
     Clip winAudio;

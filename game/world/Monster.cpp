@@ -1,11 +1,11 @@
 #include "game/world/Monster.h"
 
-#include "game/screens/LifeBarUI.h"
-#include "game/screens/MonsterBarUI.h"
 #include "game/world/AudioManager.h"
 #include "game/world/GameManager.h"
+#include "game/world/GameScreens.h"
 #include "game/world/GameSet.h"
 #include "game/world/GameTexts.h"
+#include "game/world/HitPointBar.h"
 #include "game/world/Map.h"
 #include "game/world/Matter.h"
 #include "game/world/MonsterConfig.h"
@@ -63,7 +63,7 @@ void Monster::SetConfig(const MonsterConfig& config, std::int32_t side) {
 }
 
 void Monster::Update() {
-    LifeBarUI* bar = lifeBar.get();
+    HitPointBar* bar = lifeBar.get();
     const platform::Camera* camera = platform::Camera::main();
     if (!bar || !camera) return;
     bar->transform().SetPosition(camera->WorldToScreenPoint(UINode->position()));
@@ -167,13 +167,13 @@ void Monster::Die(bool Hide) {
         ani->anitor->SetTrigger(kDieHash);
     GameManager& manager = *GameSet::instance().gameManager;
     if (!isEnemy())
-        manager.monsterBarUI->SetUIState(false);
+        manager.screens->SetBoxBarState(false);
     else if (!Hide)
         manager.nowMap->CheckCanNextLevel();
 }
 
 void Monster::DeleBar() {
-    if (LifeBarUI* bar = lifeBar.get()) platform::Destroy(bar->gameObject());
+    if (HitPointBar* bar = lifeBar.get()) platform::Destroy(bar->gameObject());
     lifeBar = nullptr;
 }
 

@@ -16,7 +16,7 @@ class NavMeshAgent;
 namespace game {
 
 class aniState;
-class LifeBarUI;
+class HitPointBar;
 struct MonsterConfig;
 
 /// A monster on the field: it walks over the navigation mesh to its target and fights it with
@@ -51,7 +51,7 @@ public:
     float attackTimer = 0.f;
     std::int32_t maxLife = 0;
     /// This monster's bar; none once removed.
-    platform::Ref<LifeBarUI> lifeBar;
+    platform::Ref<HitPointBar> lifeBar;
     /// The monster chased and attacked, or none.
     platform::Ref<Monster> atkTarget;
 

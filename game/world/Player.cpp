@@ -1,11 +1,9 @@
 #include "game/world/Player.h"
 
-#include "game/screens/GameUI.h"
-#include "game/screens/MonsterBarUI.h"
-#include "game/screens/UI.h"
 #include "game/world/AudioManager.h"
 #include "game/world/Box.h"
 #include "game/world/GameManager.h"
+#include "game/world/GameScreens.h"
 #include "game/world/GameSet.h"
 #include "game/world/GameTexts.h"
 #include "game/world/Map.h"
@@ -128,7 +126,7 @@ void Player::DealDrag(const platform::Vector2& drag) {
     viewNode->SetLocalRotation(platform::rotation::Euler(pitch, yaw, 0.f));
 }
 
-void Player::HitMe() { Manager().gameOverUI->ShowUI(false); }
+void Player::HitMe() { Manager().screens->ShowGameOver(false); }
 
 void Player::FixedUpdate() {
     const float dt = platform::Time::deltaTime();
@@ -141,7 +139,7 @@ void Player::FixedUpdate() {
     const Box* box = usingBox.get();
     ani->anitor->SetFloat(texts::holdParam, box && !box->isThrowing ? 1.f : 0.f);
     au->volume = GameSet::instance().userData->setData.soundOn ? 1.f : 0.f;
-    Manager().gameUI->bar->SetFillAmount(captureTime / kCaptureTime);
+    Manager().screens->SetCaptureFill(captureTime / kCaptureTime);
 }
 
 void Player::BeamStep(float dt) {
@@ -165,7 +163,7 @@ void Player::BeamStep(float dt) {
 Monster* Player::AimedEnemy() const {
     const platform::Camera* camera = platform::Camera::main();
     if (!camera) return nullptr;
-    const platform::Vector3 aim = Manager().gameUI->starUI->position();
+    const platform::Vector3 aim = Manager().screens->AimPoint();
     platform::RaycastHit hit;
     if (!platform::Physics::Raycast(camera->ScreenPointToRay({aim.x, aim.y, 0.f}), hit)) return nullptr;
     platform::GameObject& object = hit.collider->gameObject();
@@ -198,7 +196,7 @@ void Player::Capture(Monster& m) {
         case MonsterKind::Enemy:
             platform::Log::Info("Cannot catch", "Player");
             set.audioManager->PlayAudio(matter.takeFalseAudio);
-            gm.gameUI->errorAni->Play();
+            gm.screens->PlayCaptureRefused();
             break;
         case MonsterKind::Pocket: {
             ignoreNextRelease = true;
@@ -209,7 +207,7 @@ void Player::Capture(Monster& m) {
             set.SaveUserData();
             m.Die(true);
             gm.nowMap->RemoveEnemyMonster(m);
-            gm.monsterBarUI->SetUIState(false);
+            gm.screens->SetBoxBarState(false);
             set.audioManager->PlayAudio(matter.takeTueAudio);
             break;
         }

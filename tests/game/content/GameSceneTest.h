@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/content/GameScene.h"
+#include "game/screens/ScreenSet.h"
 #include "game/world/GameManager.h"
 #include "game/world/GameSet.h"
 #include "game/world/GameTexts.h"
@@ -111,6 +112,7 @@ protected:
 
     static GameSet& set() { return GameSet::instance(); }
     static GameManager& manager() { return *GameSet::instance().gameManager; }
+    static ScreenSet& screens() { return ScreenSet::Of(manager()); }
     static Map& map() { return *manager().nowMap; }
 
     zrg::testing_support::StandinControl standin;

@@ -137,8 +137,8 @@ TEST_F(Managers, StartingALevelHoldsSlotZerosBoxShowsTheDisplayAndReportsTheLeve
     EXPECT_TRUE(set().isGameRunning);
     ASSERT_TRUE(manager().player->usingBox);
     EXPECT_EQ(manager().player->usingBox->monsterID, "puff");
-    EXPECT_TRUE(manager().gameUI->gameObject().activeSelf());
-    EXPECT_FALSE(manager().mainPageUI->gameObject().activeSelf());
+    EXPECT_TRUE(screens().gameUI->gameObject().activeSelf());
+    EXPECT_FALSE(screens().mainPageUI->gameObject().activeSelf());
     EXPECT_EQ(CallsOf("levelStart"), std::vector<std::string>{"levelStart(\"5\")"});
 }
 

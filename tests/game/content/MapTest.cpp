@@ -103,7 +103,7 @@ TEST_F(MapParts, ClearingTheLastPartShowsTheWinAndTheSurvivorsCheer) {
     KillEnemies();
     EXPECT_EQ(map().partIndex, static_cast<std::int32_t>(last) + 1);
     ctx.Step();
-    auto& over = static_cast<GameOverUI&>(*manager().gameOverUI);
+    auto& over = static_cast<GameOverUI&>(*screens().gameOverUI);
     EXPECT_TRUE(over.gameObject().activeSelf());
     EXPECT_TRUE(over.winNode->gameObject().activeSelf());
     EXPECT_FALSE(set().isGameRunning);
@@ -129,7 +129,7 @@ TEST_F(MapParts, AMapOfOnePartShowsTheWinAtOnce) {
     const platform::Vector3 before = player().position();
     KillEnemies();
     EXPECT_EQ(map().partIndex, 1);
-    EXPECT_TRUE(manager().gameOverUI->gameObject().activeSelf());
+    EXPECT_TRUE(screens().gameOverUI->gameObject().activeSelf());
     ctx.StepSeconds(0.5);
     EXPECT_EQ(player().position(), before) << "no move";
 }

@@ -32,6 +32,7 @@ protected:
     static float Distance(const Monster& a, const Monster& b) {
         return glm::distance(a.transform().position(), b.transform().position());
     }
+    static LifeBarUI& BarOf(const Monster& m) { return *m.lifeBar->GetComponent<LifeBarUI>(); }
 };
 
 TEST_F(Fights, MonstersChooseTheNearestLivingOpponentTiesKeepingTheEarlier) {
@@ -75,7 +76,7 @@ TEST_F(Fights, AHitDealsThePowerDoubledOnThePlayersSideAndKillsWhenItReachesTheL
     EXPECT_EQ(enemy.life, enemy.maxLife - 2 * power);
     enemy.OnAttackHit();
     EXPECT_EQ(mine.life, mine.maxLife - power);
-    EXPECT_FLOAT_EQ(mine.lifeBar->fillValue, static_cast<float>(mine.life) / mine.maxLife);
+    EXPECT_FLOAT_EQ(BarOf(mine).fillValue, static_cast<float>(mine.life) / mine.maxLife);
 
     enemy.life = 2 * power;  // exactly one more hit
     mine.OnAttackHit();
@@ -150,7 +151,7 @@ TEST_F(Fights, AnEnemyWithNoOpponentWalksToThePlayerAndItsHitLosesTheLevel) {
     Monster& enemy = Spawn("sprout", -1, Ground(0, 6));
     ctx.StepSeconds(6.0);
     EXPECT_FALSE(set().isGameRunning);
-    EXPECT_TRUE(manager().gameOverUI->gameObject().activeSelf());
+    EXPECT_TRUE(screens().gameOverUI->gameObject().activeSelf());
     // A hit that lands after the game over does not show it again.
     standin.AwaitAnswers();
     standin.ClearCalls();
@@ -162,8 +163,8 @@ TEST_F(Fights, AnEnemyWithNoOpponentWalksToThePlayerAndItsHitLosesTheLevel) {
 TEST_F(Fights, TheHitPointBarFollowsItsMonsterOnTheScreen) {
     Monster& enemy = Spawn("slime", -1, Ground(-3, 12));
     Monster& mine = Spawn("slime", 0, Ground(3, 6));
-    EXPECT_EQ(enemy.lifeBar->bar_write->color, platform::Color::Red());
-    EXPECT_EQ(mine.lifeBar->bar_write->color, platform::Color::Green());
+    EXPECT_EQ(BarOf(enemy).bar_write->color, platform::Color::Red());
+    EXPECT_EQ(BarOf(mine).bar_write->color, platform::Color::Green());
     set().isGameRunning = false;  // the monsters stand; the test moves them
     for (int frame = 0; frame < 30; ++frame) {
         enemy.transform().SetPosition(Ground(-3.f + 0.2f * frame, 12.f - 0.1f * frame));
@@ -180,7 +181,7 @@ TEST_F(Fights, TheHitPointBarFollowsItsMonsterOnTheScreen) {
 
 TEST_F(Fights, TheTrailingBarCatchesUpWithTheHitPoints) {
     Monster& mine = Spawn("slime", 0, Ground(3, 6));
-    LifeBarUI& bar = *mine.lifeBar;
+    LifeBarUI& bar = BarOf(mine);
     bar.SetUIState(0.5f);
     EXPECT_FLOAT_EQ(bar.bar_write->fillAmount(), 0.5f);
     EXPECT_FLOAT_EQ(bar.bar_slow->fillAmount(), 1.f);

@@ -14,7 +14,8 @@ using StartUp = GameSceneTest;
 
 bool GameIsOnTheMainPage() {
     GameManager& gm = *GameSet::instance().gameManager;
-    return gm.mainPageUI->gameObject().activeSelf() && gm.nowMap && !gm.nowMap->allEnemyMonster.empty();
+    return ScreenSet::Of(gm).mainPageUI->gameObject().activeSelf() && gm.nowMap &&
+           !gm.nowMap->allEnemyMonster.empty();
 }
 
 TEST_F(StartUp, FreshInstallSavesDefaultRecordWithBaseSlotsAndShowsTheMainPage) {
@@ -29,8 +30,8 @@ TEST_F(StartUp, FreshInstallSavesDefaultRecordWithBaseSlotsAndShowsTheMainPage) 
     EXPECT_TRUE(stored.setData.soundOn);
     EXPECT_EQ(stored.levelIndex, 0);
     EXPECT_TRUE(GameIsOnTheMainPage());
-    EXPECT_FALSE(manager().gameOverUI->gameObject().activeSelf());
-    EXPECT_FALSE(manager().gameUI->gameObject().activeSelf());
+    EXPECT_FALSE(screens().gameOverUI->gameObject().activeSelf());
+    EXPECT_FALSE(screens().gameUI->gameObject().activeSelf());
     EXPECT_EQ(CallsOf("init").size(), 1u);
     EXPECT_EQ(platform::Time::targetFrameRate(), 60);
 }

@@ -27,10 +27,10 @@ protected:
         standin.Call("setReady", {"isNativeReady", nativeReady});
         TakeOneShots();
         TakeSdkCalls();
-        InFrame([isWin] { manager().gameOverUI->ShowUI(isWin); });
+        InFrame([isWin] { screens().gameOverUI->ShowUI(isWin); });
         ctx.StepSeconds(0.5);
     }
-    static GameOverUI& over() { return static_cast<GameOverUI&>(*manager().gameOverUI); }
+    static GameOverUI& over() { return static_cast<GameOverUI&>(*screens().gameOverUI); }
 };
 
 TEST_F(GameOverUITest, AWinStopsTheLevelAsksForTheSuccessAdvertsAndReportsTheLevel) {
@@ -75,9 +75,9 @@ TEST_F(GameOverUITest, TheWinBackButtonAdvancesSavesAndReturnsToTheNextMap) {
     EXPECT_EQ(set().userData->levelIndex, 3);
     EXPECT_EQ(StoredRecord().levelIndex, 3);
     EXPECT_FALSE(over().gameObject().activeSelf());
-    EXPECT_FALSE(manager().gameUI->gameObject().activeSelf());
-    EXPECT_TRUE(manager().mainPageUI->gameObject().activeSelf());
-    EXPECT_EQ(static_cast<MainPageUI&>(*manager().mainPageUI).levelLab->text, "Level 4");
+    EXPECT_FALSE(screens().gameUI->gameObject().activeSelf());
+    EXPECT_TRUE(screens().mainPageUI->gameObject().activeSelf());
+    EXPECT_EQ(static_cast<MainPageUI&>(*screens().mainPageUI).levelLab->text, "Level 4");
     EXPECT_FALSE(oldMap);
     EXPECT_EQ(manager().nowMap->gameObject().name(), "Map_" + set().matter->allLevel[3].LevelId);
 }
@@ -92,8 +92,8 @@ TEST_F(GameOverUITest, TheLoseBackButtonKeepsTheLevelAndTheStoredRecord) {
     EXPECT_THAT(TakeOneShots(), ElementsAre("click"));
     EXPECT_EQ(set().userData->levelIndex, 2);
     EXPECT_EQ(StoredRecord().ToJson(), before.ToJson());
-    EXPECT_TRUE(manager().mainPageUI->gameObject().activeSelf());
-    EXPECT_EQ(static_cast<MainPageUI&>(*manager().mainPageUI).levelLab->text, "Level 3");
+    EXPECT_TRUE(screens().mainPageUI->gameObject().activeSelf());
+    EXPECT_EQ(static_cast<MainPageUI&>(*screens().mainPageUI).levelLab->text, "Level 3");
 }
 
 }  // namespace

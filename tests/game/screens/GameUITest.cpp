@@ -14,7 +14,7 @@ using platform::Vector2;
 // The in-level display in the game scene: its showing, its touch panel and its marker.
 class GameUITest : public ScreensSceneTest {
 protected:
-    static GameUI& display() { return *manager().gameUI; }
+    static GameUI& display() { return *screens().gameUI; }
     static JoysticksPanel& panel() { return *display().touch; }
 };
 

@@ -14,7 +14,7 @@ using ::testing::ElementsAre;
 // The main page in the game scene: its caption, its box bar and its start button.
 class MainPageUITest : public ScreensSceneTest {
 protected:
-    static MainPageUI& page() { return static_cast<MainPageUI&>(*manager().mainPageUI); }
+    static MainPageUI& page() { return static_cast<MainPageUI&>(*screens().mainPageUI); }
 };
 
 TEST_F(MainPageUITest, ShowsTheLevelNumberAndTheBoxBarInEditMode) {
@@ -33,12 +33,12 @@ TEST_F(MainPageUITest, ShowsTheLevelNumberAndTheBoxBarInEditMode) {
 TEST_F(MainPageUITest, TheStartButtonClicksAndStartsTheLevel) {
     StartQuietly();
     ctx.StepSeconds(0.5);
-    Tap(Part(manager().mainPageUI, "Start"));
+    Tap(Part(screens().mainPageUI, "Start"));
     EXPECT_THAT(TakeOneShots(), ElementsAre("click"));
     EXPECT_THAT(CallsOf("levelStart"), ElementsAre("levelStart(\"1\")"));
     EXPECT_TRUE(set().isGameRunning);
     EXPECT_FALSE(page().gameObject().activeSelf());
-    EXPECT_TRUE(manager().gameUI->gameObject().activeSelf());
+    EXPECT_TRUE(screens().gameUI->gameObject().activeSelf());
     EXPECT_FALSE(Item(0).ClickBtn->onClick.empty());  // play mode: slot 0 can be taken
 }
 
@@ -46,7 +46,7 @@ TEST_F(MainPageUITest, TheStartButtonShowsTheWordOfTheLanguage) {
     set().localization.SetCurrentLanguage(platform::Language::English);
     StartQuietly();
     ctx.Step();  // the picture is chosen on the first frame the page is shown
-    const platform::Transform& word = Part(manager().mainPageUI, "Word");
+    const platform::Transform& word = Part(screens().mainPageUI, "Word");
     const LangIma& lang = *word.gameObject().GetComponent<LangIma>();
     EXPECT_EQ(word.gameObject().GetComponent<platform::Image>()->sprite, lang.ENIma);
     EXPECT_NE(lang.ENIma, lang.CNIma);

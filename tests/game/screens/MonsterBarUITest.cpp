@@ -45,7 +45,7 @@ protected:
             released = &platform::Instantiate(*config.monster, map().monsterNode.get());
             released->SetConfig(config, index);
             map().AddPlayerMonster(*released);
-            manager().monsterBarUI->SetUIState(false);
+            screens().monsterBarUI->SetUIState(false);
         });
         ctx.Step();
         return *released;
@@ -98,7 +98,7 @@ TEST_F(MonsterBarUITest, EditModeEmptiesAFilledSlotInMemoryAndRedrawsOnlyThatIte
     StartWith(6, {{0, "slime"}, {1, "puff"}});
     InFrame([] {
         player().TakeBox("slime", 0);  // even a held box is not marked in edit mode
-        manager().monsterBarUI->SetUIState(true);
+        screens().monsterBarUI->SetUIState(true);
     });
     ctx.Step();
     const std::vector<platform::GameObject*> before = BarChildren();

@@ -16,27 +16,27 @@ using ScreenSound = ScreensSceneTest;
 
 TEST_F(ScreenSound, CloseSoundsAndVibratesThenTheSettingsHide) {
     StartQuietly();
-    manager().settingUI->ShowUI();
+    screens().settingUI->ShowUI();
     ctx.StepSeconds(0.5);
-    Tap(Part(manager().settingUI, "Close"));
+    Tap(Part(screens().settingUI, "Close"));
     EXPECT_THAT(TakeOneShots(), ElementsAre("close"));
     EXPECT_THAT(CallsOf("shake"), ElementsAre("shake(40L)"));
-    EXPECT_TRUE(manager().settingUI->gameObject().activeSelf());
+    EXPECT_TRUE(screens().settingUI->gameObject().activeSelf());
     ctx.StepSeconds(0.2);
-    EXPECT_FALSE(manager().settingUI->gameObject().activeSelf());
-    EXPECT_TRUE(manager().mainPageUI->gameObject().activeSelf());
+    EXPECT_FALSE(screens().settingUI->gameObject().activeSelf());
+    EXPECT_TRUE(screens().mainPageUI->gameObject().activeSelf());
 }
 
 TEST_F(ScreenSound, CloseWithSoundOffIsSilentAndStillAnimatesAndHides) {
     StartQuietly();
     set().userData->setData.soundOn = false;
-    manager().settingUI->ShowUI();
+    screens().settingUI->ShowUI();
     ctx.StepSeconds(0.5);
-    manager().settingUI->CloseMe();
+    screens().settingUI->CloseMe();
     ctx.Step(6);
-    EXPECT_LT(manager().settingUI->allUI->localScale().x, 1.f);
+    EXPECT_LT(screens().settingUI->allUI->localScale().x, 1.f);
     ctx.StepSeconds(0.2);
-    EXPECT_FALSE(manager().settingUI->gameObject().activeSelf());
+    EXPECT_FALSE(screens().settingUI->gameObject().activeSelf());
     EXPECT_THAT(TakeOneShots(), IsEmpty());
     EXPECT_THAT(CallsOf("shake"), IsEmpty());
 }
@@ -46,7 +46,7 @@ TEST_F(ScreenSound, HidingAHiddenScreenPlaysNothing) {
     manager().HideAllUI();
     manager().HideAllUI();
     ctx.Step();
-    EXPECT_FALSE(manager().mainPageUI->gameObject().activeSelf());
+    EXPECT_FALSE(screens().mainPageUI->gameObject().activeSelf());
     EXPECT_THAT(TakeOneShots(), IsEmpty());
 }
 

@@ -49,7 +49,7 @@ protected:
     /// The bar's children after the frame's destruction: the add-slot button first.
     static std::vector<platform::GameObject*> BarChildren() {
         std::vector<platform::GameObject*> children;
-        const platform::Transform& node = *manager().monsterBarUI->barNode;
+        const platform::Transform& node = *screens().monsterBarUI->barNode;
         for (int i = 0; i < node.childCount(); ++i) children.push_back(&node.GetChild(i).gameObject());
         return children;
     }
@@ -65,7 +65,7 @@ protected:
         for (platform::GameObject* child : BarChildren())
             if (auto* item = child->GetComponent<BoxItemUI>(); item && item->slotIndex == index) return *item;
         ADD_FAILURE() << "no item for slot " << index;
-        return *manager().monsterBarUI->boxItemUI;
+        return *screens().monsterBarUI->boxItemUI;
     }
     static bool Shown(const platform::Ref<platform::Transform>& node) {
         return node->gameObject().activeSelf();

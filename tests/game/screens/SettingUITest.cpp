@@ -21,15 +21,15 @@ protected:
         StoreRecord(record);
         StartQuietly();
         ctx.StepSeconds(0.5);  // the main page has popped in
-        Tap(Part(manager().mainPageUI, "Settings"));
+        Tap(Part(screens().mainPageUI, "Settings"));
         ctx.StepSeconds(0.5);
         ASSERT_THAT(TakeOneShots(), ElementsAre("click"));
         TakeSdkCalls();
-        ASSERT_TRUE(manager().settingUI->gameObject().activeSelf());
-        ASSERT_TRUE(manager().mainPageUI->gameObject().activeSelf());  // under the popup
+        ASSERT_TRUE(screens().settingUI->gameObject().activeSelf());
+        ASSERT_TRUE(screens().mainPageUI->gameObject().activeSelf());  // under the popup
     }
-    static SettingUI& settings() { return static_cast<SettingUI&>(*manager().settingUI); }
-    static std::string Caption() { return static_cast<MainPageUI&>(*manager().mainPageUI).levelLab->text; }
+    static SettingUI& settings() { return static_cast<SettingUI&>(*screens().settingUI); }
+    static std::string Caption() { return static_cast<MainPageUI&>(*screens().mainPageUI).levelLab->text; }
     /// Which of the four switch nodes show: sound on, sound off, vibration on, vibration off.
     static std::vector<bool> SwitchNodes() {
         return {Shown(settings().audioOnNode), Shown(settings().audioOffNode), Shown(settings().shakeOnNode),
@@ -51,14 +51,14 @@ TEST_F(SettingUITest, PreviousLevelAtTheFirstStaysThereButSavesAndReturnsToTheMa
     OpenSettings();
     const platform::Ref<Map> oldMap = manager().nowMap;
     set().userData->interstitialCount = 5;  // shows whether the record was written
-    Tap(Part(manager().settingUI, "LastLevel"));
+    Tap(Part(screens().settingUI, "LastLevel"));
     EXPECT_EQ(set().userData->levelIndex, 0);
     const UserData stored = StoredRecord();
     EXPECT_EQ(stored.levelIndex, 0);
     EXPECT_EQ(stored.interstitialCount, 5);
     EXPECT_THAT(TakeOneShots(), ElementsAre("click"));
-    EXPECT_FALSE(manager().settingUI->gameObject().activeSelf());
-    EXPECT_TRUE(manager().mainPageUI->gameObject().activeSelf());
+    EXPECT_FALSE(screens().settingUI->gameObject().activeSelf());
+    EXPECT_TRUE(screens().mainPageUI->gameObject().activeSelf());
     EXPECT_EQ(Caption(), "Level 1");
     EXPECT_FALSE(oldMap);
     EXPECT_TRUE(manager().nowMap);
@@ -67,7 +67,7 @@ TEST_F(SettingUITest, PreviousLevelAtTheFirstStaysThereButSavesAndReturnsToTheMa
 TEST_F(SettingUITest, NextLevelHasNoUpperBoundAndTheMapTableRepeats) {
     OpenSettings(9);
     EXPECT_EQ(Caption(), "Level 10");
-    Tap(Part(manager().settingUI, "NextLevel"));
+    Tap(Part(screens().settingUI, "NextLevel"));
     EXPECT_EQ(StoredRecord().levelIndex, 10);
     EXPECT_EQ(Caption(), "Level 11");
     const std::size_t row = 10 % set().matter->allLevel.size();
@@ -80,7 +80,7 @@ TEST_F(SettingUITest, SwitchingSoundOffClicksAndVibratesThenStopsTheMusic) {
     OpenSettings();
     EXPECT_THAT(SwitchNodes(), ElementsAre(true, false, true, false));
     audio->Clear();
-    Tap(Part(manager().settingUI, "SoundSwitch"));
+    Tap(Part(screens().settingUI, "SoundSwitch"));
     EXPECT_FALSE(set().userData->setData.soundOn);
     EXPECT_THAT(SwitchNodes(), ElementsAre(false, true, true, false));
     EXPECT_THAT(MusicChanges(), ElementsAre("stop"));
@@ -89,7 +89,7 @@ TEST_F(SettingUITest, SwitchingSoundOffClicksAndVibratesThenStopsTheMusic) {
     EXPECT_TRUE(StoredRecord().setData.soundOn);  // in memory until the next save
 
     TakeSdkCalls();
-    Tap(Part(manager().settingUI, "SoundSwitch"));
+    Tap(Part(screens().settingUI, "SoundSwitch"));
     EXPECT_TRUE(set().userData->setData.soundOn);
     EXPECT_THAT(MusicChanges(), ElementsAre("play music"));
     EXPECT_THAT(TakeOneShots(), IsEmpty());  // the click came while sound was still off
@@ -98,12 +98,12 @@ TEST_F(SettingUITest, SwitchingSoundOffClicksAndVibratesThenStopsTheMusic) {
 
 TEST_F(SettingUITest, TheVibrationSwitchsClickFollowsTheOldSetting) {
     OpenSettings();
-    Tap(Part(manager().settingUI, "VibrationSwitch"));
+    Tap(Part(screens().settingUI, "VibrationSwitch"));
     EXPECT_FALSE(set().userData->setData.vibrationOn);
     EXPECT_THAT(SwitchNodes(), ElementsAre(true, false, false, true));
     EXPECT_THAT(CallsOf("shake"), ElementsAre("shake(40L)"));
     TakeSdkCalls();
-    Tap(Part(manager().settingUI, "VibrationSwitch"));
+    Tap(Part(screens().settingUI, "VibrationSwitch"));
     EXPECT_TRUE(set().userData->setData.vibrationOn);
     EXPECT_THAT(CallsOf("shake"), IsEmpty());
     EXPECT_THAT(TakeOneShots(), ElementsAre("click", "click"));
@@ -111,7 +111,7 @@ TEST_F(SettingUITest, TheVibrationSwitchsClickFollowsTheOldSetting) {
 
 TEST_F(SettingUITest, ThePrivacyButtonOpensThePublishersPopup) {
     OpenSettings();
-    Tap(Part(manager().settingUI, "Privacy"));
+    Tap(Part(screens().settingUI, "Privacy"));
     EXPECT_THAT(TakeOneShots(), ElementsAre("click"));
     EXPECT_THAT(CallsOf("showPrivacyPolicy"), ElementsAre("showPrivacyPolicy()"));
 }

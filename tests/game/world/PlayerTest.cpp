@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/screens/GameUI.h"
+#include "game/screens/ScreenSet.h"
 #include "game/world/UserData.h"
 #include "game/world/aniState.h"
 #include "platform/animation/Animation.h"
@@ -28,14 +29,15 @@ protected:
     }
 
     float FieldOfView() { return camera().fieldOfView; }
-    float CaptureBar() { return gm().gameUI->bar->fillAmount(); }
+    GameUI& display() { return *ScreenSet::Of(gm()).gameUI; }
+    float CaptureBar() { return display().bar->fillAmount(); }
     platform::Animator& HandAnimator() { return *player().ani->anitor; }
 
     /// A monster of row `id` on the ground where the aim ray, tilted 15 degrees down, meets
     /// its middle; `side` as Monster::SetConfig takes it.
     Monster& MonsterUnderAim(const std::string& id, std::int32_t side) {
         player().DealDrag({0.f, -150.f});
-        const Vector3 aim = gm().gameUI->starUI->position();
+        const Vector3 aim = display().starUI->position();
         const platform::Ray ray = camera().ScreenPointToRay({aim.x, aim.y, 0.f});
         const float groundY = GroundUnder(player().transform().position()).y;
         const Vector3 p = ray.origin + ray.direction * ((groundY + 0.6f - ray.origin.y) / ray.direction.y);
@@ -189,7 +191,7 @@ TEST_F(PlayerTest, BeamingAnEnemyKindIsRefused) {
     player().DealTouch(true);
     ctx_.StepSeconds(1.6);
     EXPECT_FALSE(player().beamOn);
-    EXPECT_TRUE(gm().gameUI->errorAni->isPlaying());
+    EXPECT_TRUE(display().errorAni->isPlaying());
     EXPECT_EQ(log.Count(platform::LogLevel::Info, "Cannot catch"), 1);
     EXPECT_TRUE(held().monsterID.empty());
     EXPECT_TRUE(set().userData->boxSlots[0].boxMonsterId.empty());
