@@ -34,7 +34,8 @@ void ScreenSet::ShowGameOver(bool isWin) { gameOverUI->ShowUI(isWin); }
 
 void ScreenSet::ShowToast(const std::string& msg) {
     const GameSet& set = GameSet::instance();
-    platform::GameObject& toast = platform::Instantiate(*set.matter->toastUI, set.gameManager->TopUINode.get());
+    platform::GameObject& toast =
+        platform::Instantiate(*set.matter->toastUI, set.gameManager->TopUINode.get());
     toast.GetComponent<ToastUI>()->ShowUI(msg);
 }
 
