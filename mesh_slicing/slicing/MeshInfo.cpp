@@ -57,11 +57,11 @@ bool MeshInfo::Matches(int a, int i, float r2) const {
 // Every vertex is tested against every earlier survivor, in index order; the grid only skips
 // pairs whose positions are too far apart to match, so the survivors are those of the plain
 // pairwise scan. Renumbering happens once at the end instead of after each merge.
-void MeshInfo::CombineVertices(float range) {
-    const float r2 = range * range;
-    if (!(r2 > 0.f)) return;  // every test is strict: nothing can match
+std::vector<int> MeshInfo::CombineVertices(float range) {
     std::vector<int> survivorOf(vertices.size());
     std::iota(survivorOf.begin(), survivorOf.end(), 0);
+    const float r2 = range * range;
+    if (!(r2 > 0.f)) return survivorOf;  // every test is strict: nothing can match
     const VertexGrid grid(vertices, r2);
     bool merged = false;
     for (int a = 0; a < vertexCount(); ++a) {
@@ -73,10 +73,10 @@ void MeshInfo::CombineVertices(float range) {
             }
         });
     }
-    if (merged) RemoveMerged(survivorOf);
+    return merged ? RemoveMerged(survivorOf) : survivorOf;
 }
 
-void MeshInfo::RemoveMerged(const std::vector<int>& survivorOf) {
+std::vector<int> MeshInfo::RemoveMerged(const std::vector<int>& survivorOf) {
     const int count = vertexCount();
     std::vector<int> newIndex(survivorOf.size());
     MeshInfo kept;
@@ -100,6 +100,7 @@ void MeshInfo::RemoveMerged(const std::vector<int>& survivorOf) {
     uvs = std::move(kept.uvs);
     normals = std::move(kept.normals);
     tangents = std::move(kept.tangents);
+    return newIndex;
 }
 
 Vector4 MeshInfo::CalculateTangent(const Vector3& normal) {

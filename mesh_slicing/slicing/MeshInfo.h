@@ -39,8 +39,9 @@ public:
     /// Merges each vertex into the first earlier vertex that survived and lies within `range`
     /// in position and uv (squared distances below range * range) with a normal dot product
     /// above 0.999; the survivor keeps its own attributes and indices are renumbered.
-    /// Merging is not transitive. [Units: m and uv]
-    void CombineVertices(float range);
+    /// Merging is not transitive. Returns, for each vertex before the merge, its index after it.
+    /// [Units: m and uv]
+    std::vector<int> CombineVertices(float range);
     /// A tangent (w = 1, not normalised) for a flat face with this normal.
     static Vector4 CalculateTangent(const Vector3& normal);
     /// Box-projects each triangle's corners through the bounds box onto the plane its face
@@ -61,7 +62,7 @@ public:
 
 private:
     bool Matches(int a, int i, float r2) const;
-    void RemoveMerged(const std::vector<int>& survivorOf);
+    std::vector<int> RemoveMerged(const std::vector<int>& survivorOf);
     static std::size_t At(int index) { return static_cast<std::size_t>(index); }
 };
 

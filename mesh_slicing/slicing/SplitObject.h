@@ -36,22 +36,13 @@ public:
     /// along that same plane.
     bool isCuttable() const;
 
-    /// Cuts by a world-space plane: the positive half takes the vertices on the side the
-    /// normal points to or on the plane. Makes two copies of the object (with a cap: the
+    /// Cuts by a world-space plane (see PlaneCut): the positive half takes the vertices on the
+    /// side the normal points to or on the plane. Makes two copies of the object (with a cap: the
     /// negative half first; without: the positive half first) and destroys this object at the
     /// end of the frame. Does nothing while the object is not cuttable. Throws, before anything
     /// changes, std::logic_error when the record is unset or a part is missing, and
     /// std::out_of_range when the record's lists do not cover every vertex or index.
     void Split(const platform::Plane& plane);
-
-    /// Splits the triangle (up, down0, down1) of `source`, whose vertex `up` is alone on its
-    /// side, along the local plane through `point` with unit `normal`: `top` gets the two cut
-    /// vertices and the triangle at `up`, `bottom` the same two vertices and the two triangles
-    /// of the rest. `newTriangles` maps source vertices to their index in the half that has
-    /// them. pos0 and pos1 receive the cut points on the edges up-down0 and up-down1.
-    static void SplitTriangle(const MeshInfo& source, MeshInfo& top, MeshInfo& bottom, const Vector3& point,
-                              const Vector3& normal, const std::vector<int>& newTriangles, int up, int down0,
-                              int down1, Vector3& pos0, Vector3& pos1);
 
     /// Combines the records (in order, one sub-mesh) into the mesh the object draws and
     /// collides with, and takes a new record of it with the bounds box of info[0].

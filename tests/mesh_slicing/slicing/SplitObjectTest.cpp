@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "mesh_slicing/slicing/CutError.h"
+#include "mesh_slicing/slicing/PlaneCut.h"
 #include "platform/core/SceneTestContext.h"
 #include "platform/render/PrimitiveMesh.h"
 #include "tests/mesh_slicing/slicing/SliceScene.h"
@@ -32,8 +33,8 @@ TEST(SplitTriangle, ACrossingTriangleGivesTwoVerticesAndOneTriangleOnTopAndTwoAn
     for (int v : {1, 2}) bottom.Add(source.vertices[v], source.uvs[v], source.normals[v], source.tangents[v]);
     const std::vector<int> newTriangles = {0, 0, 1};
     Vector3 pos0, pos1;
-    SplitObject::SplitTriangle(source, top, bottom, Vector3(0.f), {0.f, 1.f, 0.f}, newTriangles, 0, 1, 2,
-                               pos0, pos1);
+    PlaneCut::SplitTriangle(source, top, bottom, Vector3(0.f), {0.f, 1.f, 0.f}, newTriangles, 0, 1, 2, pos0,
+                            pos1);
 
     EXPECT_EQ(top.vertexCount(), 3);
     EXPECT_EQ(top.triangles, (std::vector<int>{0, 1, 2}));
@@ -59,8 +60,8 @@ TEST(SplitTriangle, ALoneVertexOnThePlaneGivesCutPointsAtThatVertex) {
     MeshInfo top, bottom;
     top.Add(source.vertices[0], source.uvs[0], source.normals[0], source.tangents[0]);
     Vector3 pos0, pos1;
-    SplitObject::SplitTriangle(source, top, bottom, Vector3(0.f), {0.f, 1.f, 0.f}, {0, 0, 1}, 0, 1, 2, pos0,
-                               pos1);
+    PlaneCut::SplitTriangle(source, top, bottom, Vector3(0.f), {0.f, 1.f, 0.f}, {0, 0, 1}, 0, 1, 2, pos0,
+                            pos1);
     EXPECT_EQ(pos0, Vector3(0.f));
     EXPECT_EQ(pos1, Vector3(0.f));
     EXPECT_EQ(top.vertices[1], top.vertices[0]) << "the top triangle has no area";
