@@ -52,7 +52,8 @@ void DropFlatTriangles(MeshInfo& m) {
         const Vector3& a = m.vertices[At(m.triangles[t])];
         const Vector3& b = m.vertices[At(m.triangles[t + 1])];
         const Vector3& c = m.vertices[At(m.triangles[t + 2])];
-        if (a != b && b != c && c != a) kept.insert(kept.end(), m.triangles.begin() + t, m.triangles.begin() + t + 3);
+        if (a != b && b != c && c != a)
+            kept.insert(kept.end(), m.triangles.begin() + t, m.triangles.begin() + t + 3);
     }
     m.triangles = std::move(kept);
 }
@@ -61,7 +62,8 @@ void DropFlatTriangles(MeshInfo& m) {
 struct Place {
     std::uint32_t x, y, z;
     explicit Place(const Vector3& p)
-        : x(std::bit_cast<std::uint32_t>(p.x)), y(std::bit_cast<std::uint32_t>(p.y)),
+        : x(std::bit_cast<std::uint32_t>(p.x)),
+          y(std::bit_cast<std::uint32_t>(p.y)),
           z(std::bit_cast<std::uint32_t>(p.z)) {}
     bool operator==(const Place&) const = default;
 };

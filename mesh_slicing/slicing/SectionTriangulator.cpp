@@ -38,7 +38,8 @@ bool Contains(const Frame& f, const Loop& loop, const Point& p) {
     bool inside = false;
     for (std::size_t i = 0, j = loop.size() - 1; i < loop.size(); j = i++) {
         const Point a = f[loop[i]], b = f[loop[j]];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+            inside = !inside;
     }
     return inside;
 }
@@ -55,7 +56,8 @@ bool IsConvex(const Frame& f, const Loop& loop) {
 void Turn(Loop& loop) { std::reverse(loop.begin() + 1, loop.end()); }
 
 void Fan(const Loop& loop, std::vector<int>& triangles) {
-    for (std::size_t j = 2; j < loop.size(); ++j) triangles.insert(triangles.end(), {loop[0], loop[j - 1], loop[j]});
+    for (std::size_t j = 2; j < loop.size(); ++j)
+        triangles.insert(triangles.end(), {loop[0], loop[j - 1], loop[j]});
 }
 
 /// Whether m lies in the interior angle at b of a counter-clockwise polygon a, b, c.
@@ -116,8 +118,9 @@ Loop Bridge(const Frame& f, Loop polygon, std::vector<const Loop*> holes) {
             std::max_element(hole.begin(), hole.end(), [&](int a, int b) { return f[a].x < f[b].x; }) -
             hole.begin());
     };
-    std::sort(holes.begin(), holes.end(),
-              [&](const Loop* a, const Loop* b) { return f[(*a)[rightmost(*a)]].x > f[(*b)[rightmost(*b)]].x; });
+    std::sort(holes.begin(), holes.end(), [&](const Loop* a, const Loop* b) {
+        return f[(*a)[rightmost(*a)]].x > f[(*b)[rightmost(*b)]].x;
+    });
     for (const Loop* hole : holes) {
         const std::size_t start = rightmost(*hole);
         const std::size_t corner = BridgeCorner(f, polygon, f[(*hole)[start]]);

@@ -25,7 +25,7 @@ struct Cut {
 
 /// What a closed half on one side of the plane must measure.
 struct Expected {
-    double volume = 0.0;  // enclosed by the source's surface on this side and the section
+    double volume = 0.0;   // enclosed by the source's surface on this side and the section
     double section = 0.0;  // area of the section
 };
 
@@ -167,9 +167,12 @@ std::vector<Case> Cases() {
         {"Capsule()", MeshInfo(*platform::PrimitiveMesh::Capsule()), capsuleCuts},
         {"Cube()", MeshInfo(*platform::PrimitiveMesh::Cube()), cubeCuts},
         {"torus", test::Torus(1.f, 0.35f, 48, 24), {{o, y}, {o, x}, {{0.f, 0.2f, 0.f}, y}}},
-        {"L prism", test::LPrism(), {{o, z}, {{0.f, 0.f, 0.2f}, -z}, {{1.5f, 0.5f, 0.f}, glm::normalize(x + z)}}},
+        {"L prism",
+         test::LPrism(),
+         {{o, z}, {{0.f, 0.f, 0.2f}, -z}, {{1.5f, 0.5f, 0.f}, glm::normalize(x + z)}}},
         {"L prism, triangles reordered", lReordered, {{o, z}, {{0.f, 0.f, 0.2f}, -z}}},
-        {"sphere with its equator on the plane", MeshInfo(*platform::PrimitiveMesh::Sphere(0.5f, 32, 8)),
+        {"sphere with its equator on the plane",
+         MeshInfo(*platform::PrimitiveMesh::Sphere(0.5f, 32, 8)),
          {{o, y}, {o, -y}}},
     };
 }
