@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/physics/Collider.h"
@@ -7,7 +8,10 @@
 namespace platform {
 
 /// A collider of triangles in the object's local space: the exact triangles on static and
-/// kinematic bodies, their convex hull on a moving body.
+/// kinematic bodies, their convex hull on a moving body. The tree that finds the exact
+/// triangles is built once for a mesh, when a body first needs it, and shared by the copies of
+/// the collider until one of them is given another mesh: copying a collider to give it a new
+/// mesh builds no tree for the old one.
 class MeshCollider final : public Collider {
 public:
     /// `triangles` holds three indices into `positions` per triangle; a triangle with an index
@@ -17,10 +21,14 @@ public:
     const std::vector<int>& triangles() const { return triangles_; }
 
 private:
+    struct Tree;
+
     std::unique_ptr<btCollisionShape> MakeShape(const Vector3& scale, bool dynamic) const override;
+    std::shared_ptr<Tree> BuildTree() const;
 
     std::vector<Vector3> positions_;
     std::vector<int> triangles_;
+    mutable std::shared_ptr<Tree> tree_;  // the unscaled triangles' tree, once a body needed it
 };
 
 }  // namespace platform

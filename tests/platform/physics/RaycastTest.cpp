@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/ObjectCloner.h"
 #include "platform/core/SceneTestContext.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
 #include "tests/platform/physics/PhysicsTestScene.h"
@@ -109,6 +111,35 @@ TEST_F(RaycastTest, ShapesAreHitAtTheirScaledSurfaceAroundTheirCenter) {
     ASSERT_TRUE(Physics::Raycast(Ray({26.f, 0.f, 0.f}, axis::right), hit));
     EXPECT_EQ(hit.collider, &capsule);
     EXPECT_NEAR(hit.distance, 2.f, 1e-3f);  // 4 m long along x
+}
+
+/// The twelve triangles of a cube of half size `half` around the origin.
+void SetCube(MeshCollider& mesh, float half) {
+    std::vector<Vector3> corners;
+    for (int i = 0; i < 8; ++i)
+        corners.push_back({i & 1 ? half : -half, i & 2 ? half : -half, i & 4 ? half : -half});
+    mesh.SetMesh(corners, {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
+                           2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3});
+}
+
+TEST_F(RaycastTest, AMeshColliderCopyIsHitWhereItStandsWithTheOriginalsScaledMeshUntilGivenItsOwn) {
+    GameObject& block = GameObject::Create("Block");
+    block.transform().SetPosition({0.f, 0.f, -20.f});
+    block.transform().SetLocalScale({2.f, 1.f, 1.f});
+    SetCube(block.AddComponent<MeshCollider>(), 0.5f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray({0.9f, 5.f, -20.f}, -axis::up), hit));  // x half size 0.5 × 2
+    GameObject& copy = Instantiate(block, Vector3{10.f, 0.f, -20.f}, rotation::identity);
+
+    auto heightAt = [&](float x) {
+        return Physics::Raycast(Ray({x, 5.f, -20.f}, -axis::up), hit) ? hit.point.y : -1.f;
+    };
+    EXPECT_NEAR(heightAt(10.9f), 0.5f, 1e-3f) << "the original's mesh, scaled, where the copy stands";
+    SetCube(*copy.GetComponent<MeshCollider>(), 0.25f);
+    EXPECT_NEAR(heightAt(10.4f), 0.25f, 1e-3f);
+    EXPECT_EQ(heightAt(10.6f), -1.f) << "its new mesh only";
+    EXPECT_NEAR(heightAt(0.9f), 0.5f, 1e-3f) << "the original keeps its mesh";
+    EXPECT_EQ(hit.collider, block.GetComponent<MeshCollider>());
 }
 
 }  // namespace
