@@ -1,5 +1,7 @@
 #include "mesh_slicing/slicing/SplitObject.h"
 
+#include <chrono>
+
 #include "mesh_slicing/slicing/CutError.h"
 #include "mesh_slicing/slicing/PlaneCut.h"
 #include "platform/base/Assert.h"
@@ -28,6 +30,7 @@ bool SplitObject::isCuttable() const { return !cut_ && madeInFrame_ != platform:
 
 void SplitObject::Split(const platform::Plane& plane) {
     if (!isCuttable()) return;
+    const auto started = std::chrono::steady_clock::now();
     if (!meshInfo_) throw CutError("SplitObject '" + gameObject().name() + "': cut before its mesh was read");
     RequireFilter();
     RequireCollider();
@@ -37,15 +40,23 @@ void SplitObject::Split(const platform::Plane& plane) {
     const Vector3 normal = platform::Normalize(t.InverseTransformDirection(plane.normal) * t.localScale());
 
     const PlaneCut cut(source, point, normal, fill, uvRange);
+    SplitObject* positive = nullptr;
+    SplitObject* negative = nullptr;
     if (cut.negativeCap) {
-        Copy().UpdateMesh({cut.negative, cut.negativeCap});
-        Copy().UpdateMesh({cut.positive, cut.positiveCap});
+        negative = &Copy();
+        negative->UpdateMesh({cut.negative, cut.negativeCap});
+        positive = &Copy();
+        positive->UpdateMesh({cut.positive, cut.positiveCap});
     } else {
-        Copy().UpdateMesh({cut.positive});
-        Copy().UpdateMesh({cut.negative});
+        positive = &Copy();
+        positive->UpdateMesh({cut.positive});
+        negative = &Copy();
+        negative->UpdateMesh({cut.negative});
     }
     cut_ = true;
     platform::Destroy(gameObject());
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+    if (onCut) onCut({*this, plane, *positive, *negative, took.count()});
 }
 
 void SplitObject::UpdateMesh(const std::vector<std::shared_ptr<MeshInfo>>& info) {

@@ -1,6 +1,7 @@
 #pragma once
 // A sliceable object: cuts its mesh by a plane and replaces itself by two copies, one half each.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,18 @@ namespace slicing {
 /// cut again; every later cut keeps the bounds box of the first object's mesh.
 class SplitObject final : public platform::Behaviour {
 public:
+    /// What one cut made.
+    struct CutReport {
+        const SplitObject& cut;
+        const platform::Plane& plane;  // world space
+        SplitObject& positive;         // the copy with the half on the normal's side
+        SplitObject& negative;
+        double milliseconds;  // the cut's own time, from the plane to the two copies
+    };
+
+    /// Called at the end of each cut of this object; its copies carry it on to their cuts.
+    std::function<void(const CutReport&)> onCut;
+
     /// Build a cap over the cut face of both halves.
     bool fill = true;
     /// Texture rectangle into which the cap's uvs are mapped.

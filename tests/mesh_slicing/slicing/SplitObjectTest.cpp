@@ -210,6 +210,27 @@ TEST_F(SplitObjectTest, AHalfCutAgainKeepsTheFirstBoundsBox) {
     }
 }
 
+TEST_F(SplitObjectTest, EachCutIsReportedWithItsHalvesBySideAndCopiesReportTheirCuts) {
+    SplitObject& cube = Cube();
+    std::vector<const SplitObject*> cut;
+    SplitObject* positive = nullptr;
+    cube.onCut = [&](const SplitObject::CutReport& r) {
+        cut.push_back(&r.cut);
+        positive = &r.positive;
+        for (const Vector3& v : DrawnMesh(r.positive).vertices())
+            EXPECT_GE(r.plane.GetDistanceToPoint(v), -1e-5f);
+        for (const Vector3& v : DrawnMesh(r.negative).vertices())
+            EXPECT_LE(r.plane.GetDistanceToPoint(v), 1e-5f);
+        EXPECT_GE(r.milliseconds, 0.0);
+    };
+    cube.Split(Plane({1.f, 0.f, 0.f}, Vector3(0.1f, 0.f, 0.f)));
+    ASSERT_EQ(cut, std::vector<const SplitObject*>{&cube});
+    SplitObject& half = *positive;
+    ctx_.Step();
+    half.Split(Plane({0.f, 0.f, -1.f}, Vector3(0.f, 0.f, 0.2f)));
+    EXPECT_EQ(cut, (std::vector<const SplitObject*>{&cube, &half}));
+}
+
 TEST_F(SplitObjectTest, AFailedCutLeavesTheObjectWhole) {
     auto bare = platform::PrimitiveMesh::Cube();
     bare->SetTangents({});
