@@ -54,15 +54,23 @@ bool MeshInfo::Matches(int a, int i, float r2) const {
            glm::dot(normals.at(At(a)), normals.at(At(i))) > 0.999f;
 }
 
+std::vector<int> MeshInfo::CombineVertices(float range) {
+    const float r2 = range * range;
+    if (!(r2 > 0.f)) {  // every test is strict: nothing can match
+        std::vector<int> same(vertices.size());
+        std::iota(same.begin(), same.end(), 0);
+        return same;
+    }
+    return CombineVertices(range, VertexGrid(vertices, r2));
+}
+
 // Every vertex is tested against every earlier survivor, in index order; the grid only skips
 // pairs whose positions are too far apart to match, so the survivors are those of the plain
 // pairwise scan. Renumbering happens once at the end instead of after each merge.
-std::vector<int> MeshInfo::CombineVertices(float range) {
+std::vector<int> MeshInfo::CombineVertices(float range, const VertexGrid& grid) {
+    const float r2 = range * range;
     std::vector<int> survivorOf(vertices.size());
     std::iota(survivorOf.begin(), survivorOf.end(), 0);
-    const float r2 = range * range;
-    if (!(r2 > 0.f)) return survivorOf;  // every test is strict: nothing can match
-    const VertexGrid grid(vertices, r2);
     bool merged = false;
     for (int a = 0; a < vertexCount(); ++a) {
         if (survivorOf[At(a)] != a) continue;

@@ -10,6 +10,7 @@
 
 namespace slicing {
 
+class VertexGrid;
 using platform::Vector2;
 using platform::Vector3;
 using platform::Vector4;
@@ -42,6 +43,9 @@ public:
     /// Merging is not transitive. Returns, for each vertex before the merge, its index after it.
     /// [Units: m and uv]
     std::vector<int> CombineVertices(float range);
+    /// The same with `near`, a grid of the current positions at that range (range > 0), which
+    /// the caller may go on using.
+    std::vector<int> CombineVertices(float range, const VertexGrid& near);
     /// A tangent (w = 1, not normalised) for a flat face with this normal.
     static Vector4 CalculateTangent(const Vector3& normal);
     /// Box-projects each triangle's corners through the bounds box onto the plane its face

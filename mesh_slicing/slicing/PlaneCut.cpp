@@ -91,30 +91,29 @@ void Join(std::vector<int>& group, int a, int b) {
 /// After it, vertices that stood at one place (equal vectors: squared distance below 1e-10) or
 /// were merged stand at one place, that of the lowest-indexed of them after the merge. Only
 /// places that a merge moved a vertex from or to can part anything. `before`: the places
-/// before the merge; `after`: each vertex's index after it.
-void KeepPlacesTogether(MeshInfo& half, const std::vector<Vector3>& before, const std::vector<int>& after) {
+/// before the merge, in `near` (the merge's grid); `after`: each vertex's index after it.
+void KeepPlacesTogether(MeshInfo& half, const std::vector<Vector3>& before, const VertexGrid& near,
+                        const std::vector<int>& after) {
     const int count = static_cast<int>(before.size());
     std::vector<int> keptFrom(half.vertices.size(), -1);  // the vertex each survivor was
     for (int v = 0; v < count; ++v)
         if (keptFrom[At(after[At(v)])] < 0) keptFrom[At(after[At(v)])] = v;
-    std::vector<Vector3> touched;  // where a merge moved a vertex from or to, and that vertex
-    std::vector<int> touchedBy;
+    std::vector<int> group(At(count));
+    bool moved = false;
+    for (int v = 0; v < count; ++v) {
+        group[At(v)] = v;
+        moved = moved || before[At(v)] != before[At(keptFrom[At(after[At(v)])])];
+    }
+    if (!moved) return;
+
     for (int v = 0; v < count; ++v) {
         const int survivor = keptFrom[At(after[At(v)])];
+        Join(group, v, survivor);
         if (before[At(v)] == before[At(survivor)]) continue;
-        touched.insert(touched.end(), {before[At(v)], before[At(survivor)]});
-        touchedBy.insert(touchedBy.end(), {v, survivor});
-    }
-    if (touched.empty()) return;
-
-    std::vector<int> group(At(count));
-    for (int v = 0; v < count; ++v) group[At(v)] = v;
-    const VertexGrid grid(touched, kSamePlace);
-    for (int v = 0; v < count; ++v) {
-        Join(group, v, keptFrom[At(after[At(v)])]);
-        grid.ForEachNear(before[At(v)], [&](int t) {
-            if (SqrDistance(touched[At(t)], before[At(v)]) < kSamePlace) Join(group, v, touchedBy[At(t)]);
-        });
+        for (int end : {v, survivor})
+            near.ForEachNear(before[At(end)], [&](int w) {
+                if (SqrDistance(before[At(w)], before[At(end)]) < kSamePlace) Join(group, w, end);
+            });
     }
     const std::vector<Vector3> merged = half.vertices;
     for (int v = 0; v < count; ++v) half.vertices[At(after[At(v)])] = merged[At(after[At(Root(group, v))])];
@@ -143,10 +142,11 @@ PlaneCut::PlaneCut(const MeshInfo& source, const Vector3& point, const Vector3& 
     int h = 0;
     for (MeshInfo* half : {positive.get(), negative.get()}) {
         const std::vector<Vector3> before = half->vertices;
-        after[h] = half->CombineVertices(kMergeRange);
+        const VertexGrid near(before, kMergeRange * kMergeRange);
+        after[h] = half->CombineVertices(kMergeRange, near);
         half->boundsCenter = source.boundsCenter;
         half->boundsSize = source.boundsSize;
-        KeepPlacesTogether(*half, before, after[h++]);
+        KeepPlacesTogether(*half, before, near, after[h++]);
         DropFlatTriangles(*half);
     }
     if (fill && edges_.size() >= 3) Cap(source, normal, uvRange, after[0], after[1]);

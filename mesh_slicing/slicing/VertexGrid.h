@@ -3,7 +3,6 @@
 // merge compares a vertex only with those near enough to match.
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/math/Vector.h"
@@ -12,7 +11,8 @@ namespace slicing {
 
 /// Positions in cells of kCellsPerRange ranges: a position closer than the range to another
 /// lies in the same cell or in a neighbour across a face, edge or corner that it is within the
-/// range of. Positions that are not finite are left out (they match nothing).
+/// range of. Positions that are not finite are left out (they match nothing). The cells are
+/// kept in one open-addressed table over one list of indices, cell by cell.
 class VertexGrid {
 public:
     /// [Limit: squaredRange > 0]
@@ -27,9 +27,10 @@ public:
         for (std::int64_t dx = rx.low; dx <= rx.high; ++dx)
             for (std::int64_t dy = ry.low; dy <= ry.high; ++dy)
                 for (std::int64_t dz = rz.low; dz <= rz.high; ++dz) {
-                    const auto found = cells_.find(Cell{rx.cell + dx, ry.cell + dy, rz.cell + dz});
-                    if (found == cells_.end()) continue;
-                    for (int i : found->second) visit(i);
+                    const Slot* slot = Find(Cell{rx.cell + dx, ry.cell + dy, rz.cell + dz});
+                    if (!slot) continue;
+                    for (std::uint32_t k = slot->first; k < slot->first + slot->count; ++k)
+                        visit(indices_[k]);
                 }
     }
 
@@ -38,8 +39,9 @@ private:
         std::int64_t x, y, z;
         bool operator==(const Cell&) const = default;
     };
-    struct CellHash {
-        std::size_t operator()(const Cell& c) const;
+    struct Slot {
+        Cell cell;
+        std::uint32_t first = 0, count = 0;  // count 0: a free slot
     };
     /// A coordinate's cell and the neighbours (-1, 0 or +1) along that axis it reaches.
     struct Reach {
@@ -48,10 +50,21 @@ private:
     };
 
     static bool IsFinite(const platform::Vector3& p);
+    static std::size_t Hash(const Cell& c);
     Reach ReachOf(float value) const;
+    Cell CellOf(const platform::Vector3& p) const;
+    /// The slot of `cell`, or the free slot where it would go.
+    std::size_t SlotOf(const Cell& cell) const;
+    const Slot* Find(const Cell& cell) const {
+        const Slot& slot = slots_[SlotOf(cell)];
+        return slot.count > 0 ? &slot : nullptr;
+    }
 
-    double cellSize_;
-    std::unordered_map<Cell, std::vector<int>, CellHash> cells_;
+    void Grow();
+
+    double perCell_;            // cells per unit of length
+    std::vector<Slot> slots_;   // a power of two long, at most half full
+    std::vector<int> indices_;  // the positions' indices, cell after cell
 };
 
 }  // namespace slicing
