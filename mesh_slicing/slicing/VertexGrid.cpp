@@ -7,7 +7,7 @@ namespace slicing {
 namespace {
 
 // Larger cells mean fewer neighbours to look in: a position reaches across a cell's face only
-// within one range of it, a quarter of the cell.
+// within one range of it, an eighth of the cell.
 constexpr double kCellsPerRange = 8.0;
 // The reach is widened a little to absorb the rounding of the division.
 constexpr double kReach = 1.01 / kCellsPerRange;
