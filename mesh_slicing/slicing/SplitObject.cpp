@@ -54,9 +54,9 @@ void SplitObject::Split(const platform::Plane& plane) {
         negative->UpdateMesh({cut.negative});
     }
     cut_ = true;
-    platform::Destroy(gameObject());
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
     if (onCut) onCut({*this, plane, *positive, *negative, took.count()});
+    platform::Destroy(gameObject());  // outside a frame, at once
 }
 
 void SplitObject::UpdateMesh(const std::vector<std::shared_ptr<MeshInfo>>& info) {

@@ -82,6 +82,49 @@ TEST(FastFillCutEdges, SmallSectionsAndNearEqualJoints) {
     }
 }
 
+/// The segments of a polygon in the plane y = 0, given by its corners (x, z) in order.
+void AddOutline(std::vector<Vector3>& edges, const std::vector<Vector2>& c) {
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        const Vector2 a = c[k], b = c[(k + 1) % c.size()];
+        edges.insert(edges.end(), {{a.x, 0.f, a.y}, {b.x, 0.f, b.y}});
+    }
+}
+
+TEST(FastFillCutEdges, CoversConcaveOutlinesRingsAndSeparateOutlinesFacingAlongTheNormal) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<Vector2>> outlines;
+        float area;
+    };
+    const Case cases[] = {
+        {"an L, its corner first", {{{1, 1}, {1, 2}, {0, 2}, {0, 0}, {2, 0}, {2, 1}}}, 3.f},
+        {"an L, turned the other way", {{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}}}, 3.f},
+        {"a square ring, both outlines in one sense",
+         {{{0, 0}, {3, 0}, {3, 3}, {0, 3}}, {{1, 1}, {2, 1}, {2, 2}, {1, 2}}},
+         8.f},
+        {"two squares apart", {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{3, 0}, {3, 1}, {4, 1}, {4, 0}}}, 2.f},
+        {"an island in a ring's hole",
+         {{{0, 0}, {5, 0}, {5, 5}, {0, 5}},
+          {{1, 1}, {4, 1}, {4, 4}, {1, 4}},
+          {{2, 2}, {3, 2}, {3, 3}, {2, 3}}},
+         17.f},
+    };
+    for (const Case& k : cases) {
+        std::vector<Vector3> edges;
+        for (const auto& outline : k.outlines) AddOutline(edges, outline);
+        const MeshInfo cap = CutFaceCap::FastFillCutEdges(edges, kUp, UnitBox(), kWholeTexture);
+        float area = 0.f;
+        for (std::size_t t = 0; t + 2 < cap.triangles.size(); t += 3) {
+            const Vector3 &a = cap.vertices[cap.triangles[t]], &b = cap.vertices[cap.triangles[t + 1]],
+                          &c = cap.vertices[cap.triangles[t + 2]];
+            const float facing = glm::dot(glm::cross(b - a, c - a), kUp) / 2.f;
+            EXPECT_GE(facing, 0.f) << k.what << ": triangle " << t / 3 << " faces against the normal";
+            area += facing;
+        }
+        EXPECT_NEAR(area, k.area, 1e-4f) << k.what;
+    }
+}
+
 TEST(FastFillCutEdges, CapVerticesTakeThePlanesNormalOneTangentAndBoxProjectedUvs) {
     std::vector<Vector3> edges;
     for (int k = 0; k < 4; ++k) edges.insert(edges.end(), {kSquare[k], kSquare[(k + 1) % 4]});
