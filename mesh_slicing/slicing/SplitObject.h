@@ -53,8 +53,8 @@ public:
     /// side the normal points to or on the plane. Makes two copies of the object (with a cap: the
     /// negative half first; without: the positive half first) and destroys this object at the
     /// end of the frame. Does nothing while the object is not cuttable. Throws, before anything
-    /// changes, std::logic_error when the record is unset or a part is missing, and
-    /// std::out_of_range when the record's lists do not cover every vertex or index.
+    /// changes, CutError when the record is unset and std::out_of_range when the record's lists
+    /// do not cover every vertex or index; a missing mesh filter or collider is asserted.
     void Split(const platform::Plane& plane);
 
     /// Combines the records (in order, one sub-mesh) into the mesh the object draws and
