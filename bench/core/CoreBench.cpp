@@ -66,4 +66,17 @@ void BM_Instantiate50(benchmark::State& state) {
 }
 BENCHMARK(BM_Instantiate50)->Unit(benchmark::kMicrosecond);
 
+// Unloading a scene of N root objects: the cost should grow with N, not with its square.
+void BM_SceneUnload(benchmark::State& state) {
+    SceneTestContext ctx;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < state.range(0); ++i) GameObject::Create("root");
+        state.ResumeTiming();
+        ctx.engine().scenes().UnloadAll();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SceneUnload)->Arg(10000)->Arg(40000)->Complexity()->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,4 +1,4 @@
-// Start-up of the game to its main page, and the frame cost of a part in which 20 monsters
+// Start-up of the game to its main page, and the frame cost of a part in which monsters
 // fight, both headless with the hosted JVM and the SDK stand-in.
 
 #include <benchmark/benchmark.h>
@@ -107,7 +107,9 @@ void StartUpToTheMainPage(benchmark::State& state) {
 }
 BENCHMARK(StartUpToTheMainPage)->Unit(benchmark::kMillisecond);
 
-void FrameOfAPartWithTwentyMonstersFighting(benchmark::State& state) {
+/// Argument: monsters, in pairs that face each other across 4 m of open ground, ten pairs to a
+/// row, rows 8 m apart; they fight without end.
+void FrameOfAPartWithMonstersFighting(benchmark::State& state) {
     StartJvm();
     PrepareStartUp();
     {
@@ -121,10 +123,12 @@ void FrameOfAPartWithTwentyMonstersFighting(benchmark::State& state) {
             platform::Destroy(enemy->gameObject());
         map.allEnemyMonster.clear();
         const game::MonsterConfig& row = *set.matter->GetMonsterData("slime");
-        // Ten pairs face each other across 4 m of open ground and fight without end.
-        for (int i = 0; i < 20; ++i) {
+        const int count = static_cast<int>(state.range(0));
+        for (int i = 0; i < count; ++i) {
             const bool enemy = i % 2 == 0;
-            const platform::Vector3 at(-9.f + static_cast<float>(i / 2) * 2.f, 0.f, enemy ? 14.f : 10.f);
+            const float rowZ = static_cast<float>(i / 20) * 8.f;
+            const platform::Vector3 at(-9.f + static_cast<float>(i / 2 % 10) * 2.f, 0.f,
+                                       rowZ + (enemy ? 14.f : 10.f));
             auto& m = *platform::Instantiate(row.monster->gameObject(), at, platform::rotation::identity,
                                              map.monsterNode.get())
                            .GetComponent<game::Monster>();
@@ -149,6 +153,6 @@ void FrameOfAPartWithTwentyMonstersFighting(benchmark::State& state) {
     }
     platform::Log::SetEnabled(true);
 }
-BENCHMARK(FrameOfAPartWithTwentyMonstersFighting)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameOfAPartWithMonstersFighting)->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

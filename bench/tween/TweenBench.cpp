@@ -1,4 +1,5 @@
-// Cost of one frame's tween update with many tweens running (the goal: 10 000 in under 1 ms).
+// Cost of one frame's tween update with many tweens running (the goals: 10 000 in under 1 ms, and
+// under 50 ns a tween at 100 000).
 
 #include <vector>
 
@@ -46,7 +47,7 @@ void BM_TweenFrame(benchmark::State& state) {
     for (auto _ : state) manager.OnTweens(kFrame);
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_TweenFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweenFrame)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // Moves only: the cheapest kind, for comparison with the mix.
 void BM_MoveFrame(benchmark::State& state) {
