@@ -104,7 +104,7 @@ bool Monster::Chase(const platform::Vector3& target) {
         nav->SetEnabled(true);
         if (onMesh) nav->SetDestination(hit.position);
     } else {
-        platform::tween::LookAt(transform(), target, kFaceTime);
+        faceTween_ = platform::tween::LookAt(transform(), target, kFaceTime).TakeOver(faceTween_);
         AttackStep();
     }
     return onMesh;

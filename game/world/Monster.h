@@ -7,6 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Vector.h"
+#include "platform/tween/Tween.h"
 
 namespace platform {
 class Collider;
@@ -80,6 +81,9 @@ private:
     bool Chase(const platform::Vector3& target);
     /// Stands, and starts an attack once the cooldown has run out.
     void AttackStep();
+
+    /// The newest look-at tween; each new one takes over from it, so one runs at a time.
+    platform::Tween faceTween_;
 };
 
 }  // namespace game

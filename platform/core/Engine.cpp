@@ -232,10 +232,11 @@ void Engine::DestroyTree(GameObject& object) {
             }
     auto* owner = object.transform().siblings();
     if (!owner) return;  // a template root: its creator owns it
-    auto it = std::find_if(owner->begin(), owner->end(), [&](const auto& p) { return p.get() == &object; });
-    if (it == owner->end()) return;
+    // From the back: the newest objects go most often, and an unload takes the roots from the back.
+    auto it = std::find_if(owner->rbegin(), owner->rend(), [&](const auto& p) { return p.get() == &object; });
+    if (it == owner->rend()) return;
     std::unique_ptr<GameObject> doomed = std::move(*it);
-    owner->erase(it);
+    owner->erase(std::next(it).base());
 }
 
 }  // namespace platform

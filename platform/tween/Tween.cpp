@@ -45,6 +45,11 @@ Tween Tween::OnComplete(std::function<void()> action) const {
     return *this;
 }
 
+Tween Tween::TakeOver(const Tween& older) const {
+    if (TweenState* s = Resolve(); s && !s->started) s->takesOver = older;
+    return *this;
+}
+
 void Tween::Kill() const {
     if (TweenManager* manager = Manager()) manager->Kill(*this);
 }

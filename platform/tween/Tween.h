@@ -33,6 +33,10 @@ public:
     Tween OnUpdate(std::function<void()> action) const;
     /// Runs once, after the last loop has written the end value; never for a killed tween.
     Tween OnComplete(std::function<void()> action) const;
+    /// Kills `older` as this tween starts, after `older` has written its value of that frame:
+    /// a newer tween of the same value then moves it exactly as if both kept running, since
+    /// the newer one writes last.
+    Tween TakeOver(const Tween& older) const;
     /// Stops the tween where it stands, without completing it.
     void Kill() const;
     /// True from creation until it completes or is killed, or until the first update after

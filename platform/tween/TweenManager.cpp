@@ -104,7 +104,9 @@ void TweenManager::OnTweens(float deltaTime) {
             Retire(s);
             continue;
         }
+        const bool starting = !s.started;
         const Progress progress = Step(s, *target, deltaTime);
+        if (starting && s.started) Kill(s.takesOver);
         if (progress == Progress::Waiting) continue;
         CallUpdate(i);
         if (progress == Progress::Completed && !s.retired) {

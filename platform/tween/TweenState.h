@@ -9,6 +9,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/PolylinePath.h"
+#include "platform/tween/Tween.h"
 
 namespace platform {
 
@@ -66,6 +67,8 @@ struct TweenState {
     std::function<void(float)> setter;
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
+    /// Killed when this one starts (see Tween::TakeOver).
+    Tween takesOver;
 
     /// Reads the start values from the target.
     void Start(Object& object);

@@ -7,6 +7,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "tests/game/content/GameSceneTest.h"
 
@@ -111,6 +112,17 @@ TEST_F(Fights, AttacksStartOnTheCooldown) {
     EXPECT_EQ(mine.attackCooldown, 1.6f);
     EXPECT_EQ((enemy.maxLife - enemy.life) / (2 * mine.attackPower), 3);
     EXPECT_EQ((mine.maxLife - mine.life) / enemy.attackPower, 3);
+}
+
+TEST_F(Fights, AFightingMonsterFacesItsTargetWithOneLookAtAtATime) {
+    Monster& enemy = Spawn("pebble", -1, Ground(0, 10));
+    Monster& mine = Spawn("pebble", 0, Ground(0.3f, 10.4f));
+    enemy.life = enemy.maxLife = mine.life = mine.maxLife = 10000;
+    ctx.StepSeconds(2.0);
+    ASSERT_LT(mine.life, mine.maxLife) << "they fight";
+    const platform::Vector3 toEnemy = enemy.transform().position() - mine.transform().position();
+    EXPECT_GT(glm::dot(mine.transform().forward(), glm::normalize(toEnemy)), 0.99f);
+    EXPECT_EQ(platform::tween::Kill(mine.transform()), 1);
 }
 
 TEST_F(Fights, WithoutACooldownEveryAttackStepStartsAnAttack) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneTestContext.h"
 #include "platform/core/Transform.h"
@@ -180,6 +182,43 @@ TEST_F(TweenLifecycle, TheNewerOfTwoTweensOnOneValueWritesLast) {
     // The second reads its start after the first has written its first frame (1/6), and from
     // then on writes over it: 1/6 + (-10 - 1/6) / 4.
     ExpectNear(t.localPosition(), {-2.375f, 0, 0});
+}
+
+/// Two objects that follow one moving point: `stacked` starts a look-at every fixed step while
+/// the point is "in reach", as a chaser would; `single` does the same with each new look-at
+/// taking over from the one before.
+class Facer : public Behaviour {
+public:
+    Transform* stacked = nullptr;
+    Transform* single = nullptr;
+    Tween newest;
+    int step = 0;
+
+    void FixedUpdate() override {
+        const float t = static_cast<float>(step++) * 0.02f;
+        const Vector3 at{std::cos(t) * 3.f, 0.f, std::sin(t * 0.7f) * 3.f};
+        stacked->SetPosition(at);
+        single->SetPosition(at);
+        if (step % 90 > 70) return;  // out of reach for a while: the last look-at runs out
+        const Vector3 point{std::sin(t * 1.3f) * 5.f, 0.f, 6.f + std::cos(t * 2.1f) * 5.f};
+        tween::LookAt(*stacked, point, 0.5f);
+        newest = tween::LookAt(*single, point, 0.5f).TakeOver(newest);
+    }
+};
+
+TEST_F(TweenLifecycle, ALookAtTakingOverTurnsExactlyAsTheStackedLookAtsWithOneRunning) {
+    Facer& facer = GameObject::Create("facer").AddComponent<Facer>();
+    facer.stacked = &t;
+    facer.single = &GameObject::Create("single").transform();
+    const Quaternion first = t.rotation();
+    for (int frame = 0; frame < 600; ++frame) {
+        // Mostly even frames, some long ones with two fixed steps, some with none.
+        ctx.engine().Step(frame % 23 == 0 ? 0.045f : 1.f / 60.f);
+        ASSERT_EQ(facer.single->rotation(), t.rotation()) << "frame " << frame;
+    }
+    EXPECT_GT(rotation::Angle(first, t.rotation()), 30.f) << "they turned";
+    EXPECT_EQ(tween::Kill(*facer.single), 1);
+    EXPECT_GT(tween::Kill(t), 5) << "the stacked ones pile up";
 }
 
 }  // namespace
