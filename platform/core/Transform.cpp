@@ -76,13 +76,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         scene->roots_.push_back(std::move(owned));
     }
     parent_ = newParent;
+    MarkWorldDirty();
     self.SetSceneRecursive(scene);
 
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3(1.f);
-        localScale_ = worldScale / parentScale;
+        SetLocalScale(worldScale / parentScale);
     }
     self.RefreshTree();
 }
@@ -105,30 +106,52 @@ void Transform::SetSiblingIndex(int index) {
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
 Vector3 Transform::localEulerAngles() const { return rotation::EulerAngles(localRotation_); }
-void Transform::SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = rotation::Euler(degrees); }
-
-Matrix4x4 Transform::localToWorldMatrix() const {
-    return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
-}
-Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
-
-Vector3 Transform::position() const {
-    return parent_ ? MultiplyPoint3x4(parent_->localToWorldMatrix(), localPosition_) : localPosition_;
+void Transform::SetLocalEulerAngles(const Vector3& degrees) {
+    localRotation_ = rotation::Euler(degrees);
+    MarkWorldDirty();
 }
 
-Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+const Transform::WorldCache& Transform::World() const {
+    WorldCache& w = world_;
+    if (!w.dirty_) return w;
+    if (parent_) {
+        const WorldCache& above = parent_->World();
+        w.localToWorld_ = above.localToWorld_ * localMatrix();
+        w.position_ = MultiplyPoint3x4(above.localToWorld_, localPosition_);
+        w.rotation_ = above.rotation_ * localRotation_;
+    } else {
+        w.localToWorld_ = localMatrix();
+        w.position_ = localPosition_;
+        w.rotation_ = localRotation_;
+    }
+    w.dirty_ = false;
+    return w;
 }
+
+void Transform::MarkSubtreeDirty() {
+    world_.dirty_ = world_.inverseDirty_ = true;
+    for (const auto& child : children_) child->transform().MarkWorldDirty();
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    const WorldCache& w = World();
+    if (w.inverseDirty_) {
+        world_.worldToLocal_ = glm::inverse(w.localToWorld_);
+        world_.inverseDirty_ = false;
+    }
+    return w.worldToLocal_;
+}
+
 Vector3 Transform::eulerAngles() const { return rotation::EulerAngles(rotation()); }
 
 Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
 void Transform::SetPosition(const Vector3& world) {
-    localPosition_ = parent_ ? MultiplyPoint3x4(parent_->worldToLocalMatrix(), world) : world;
+    SetLocalPosition(parent_ ? MultiplyPoint3x4(parent_->worldToLocalMatrix(), world) : world);
 }
 
 void Transform::SetRotation(const Quaternion& world) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+    SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
 void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(rotation::Euler(degrees)); }

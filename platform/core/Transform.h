@@ -11,7 +11,8 @@
 namespace platform {
 
 /// Position, rotation and scale of a game object, relative to its parent, and the ordered
-/// children it owns. World values are derived from the chain of parents on each read.
+/// children it owns. World values are derived from the chain of parents and kept until a
+/// change of the transform or of one of its parents, so a read of them is a load.
 /// Euler angles follow the conventions of platform/math/Quaternion.h.
 class Transform final : public Component {
 public:
@@ -37,14 +38,23 @@ public:
     const Vector3& localPosition() const { return localPosition_; }
     const Quaternion& localRotation() const { return localRotation_; }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        MarkWorldDirty();
+    }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = glm::normalize(q);
+        MarkWorldDirty();
+    }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        MarkWorldDirty();
+    }
     Vector3 localEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& degrees);
 
-    Vector3 position() const;
-    Quaternion rotation() const;
+    Vector3 position() const { return World().position_; }
+    Quaternion rotation() const { return World().rotation_; }
     Vector3 eulerAngles() const;
     /// World scale, ignoring rotation and skew.
     Vector3 lossyScale() const;
@@ -61,7 +71,7 @@ public:
     /// Turns forward towards the point, with up as near `worldUp` as it can.
     void LookAt(const Vector3& worldPoint, const Vector3& worldUp = axis::up);
 
-    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 localToWorldMatrix() const { return World().localToWorld_; }
     Matrix4x4 worldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
@@ -80,7 +90,25 @@ private:
     friend class SceneManager;
     friend class ObjectCloner;
 
+    // World values, computed from the parent's when read after a change.
+    struct WorldCache {
+        Matrix4x4 localToWorld_{1.f};
+        Matrix4x4 worldToLocal_{1.f};
+        Vector3 position_{0.f};
+        Quaternion rotation_{1.f, 0.f, 0.f, 0.f};
+        bool dirty_ = true;
+        bool inverseDirty_ = true;  // set whenever dirty_ is
+    };
+
     Matrix4x4 localMatrix() const { return TRS(localPosition_, localRotation_, localScale_); }
+    /// The world values, brought up to date (parents first).
+    const WorldCache& World() const;
+    /// Marks the world values of this transform and of everything below it as stale. A stale
+    /// transform has only stale ones below it, so the walk stops at the first stale one.
+    void MarkWorldDirty() {
+        if (!world_.dirty_) MarkSubtreeDirty();
+    }
+    void MarkSubtreeDirty();
     /// The list that owns this object: the parent's children or the scene's roots; nullptr
     /// for a template root, which its creator owns.
     std::vector<std::unique_ptr<GameObject>>* siblings() const;
@@ -90,6 +118,7 @@ private:
     Vector3 localPosition_{0.f};
     Quaternion localRotation_{1.f, 0.f, 0.f, 0.f};
     Vector3 localScale_{1.f};
+    mutable WorldCache world_;
 };
 
 }  // namespace platform

@@ -30,6 +30,35 @@ TEST(Transform, WorldPoseFollowsParentChain) {
     ExpectNear(parent.transform().TransformVector({0, 0, 1}), {2, 0, 0});
 }
 
+// World values are kept between reads: every kind of change above an object must reach them.
+TEST(Transform, WorldValuesReadEarlierFollowEveryChangeAboveThem) {
+    SceneTestContext ctx;
+    Transform& root = GameObject::Create("root").transform();
+    Transform& middle = GameObject::Create("middle", &root).transform();
+    Transform& leaf = GameObject::Create("leaf", &middle).transform();
+    leaf.SetLocalPosition({0, 0, 1});
+    ExpectNear(leaf.position(), {0, 0, 1});
+
+    root.SetLocalPosition({5, 0, 0});
+    ExpectNear(leaf.position(), {5, 0, 1});
+    middle.SetLocalEulerAngles({0, 90, 0});
+    ExpectNear(leaf.position(), {6, 0, 0});
+    ExpectNear(leaf.forward(), {1, 0, 0});
+    root.SetLocalScale({2, 2, 2});
+    ExpectNear(leaf.position(), {7, 0, 0});
+    ExpectNear(leaf.InverseTransformPoint({7, 0, 0}), {0, 0, 0});
+    root.SetRotation(rotation::Euler({0, -90, 0}));
+    ExpectNear(leaf.forward(), {0, 0, 1});
+
+    Transform& other = GameObject::Create("other").transform();
+    other.SetPosition({0, 10, 0});
+    middle.SetParent(&other, false);
+    ExpectNear(leaf.position(), {1, 10, 0});
+    other.SetPosition({0, 20, 0});
+    ExpectNear(leaf.position(), {1, 20, 0});
+    ExpectNear(leaf.TransformPoint({0, 0, 0}), {1, 20, 0});
+}
+
 TEST(Transform, SetParentKeepsOrResetsTheWorldPose) {
     SceneTestContext ctx;
     GameObject& a = GameObject::Create("a");
