@@ -92,6 +92,7 @@ void Engine::RunFrame(float realDeltaTime) {
 
     ProcessDestroyQueue();
     for (Phase* p : {&fixedUpdate_, &update_, &lateUpdate_, &renderObject_, &gui_, &startQueue_}) Compact(*p);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->OnFrameEnd();
 }
 
 void Engine::Register(Behaviour& b) {

@@ -24,7 +24,8 @@ class GameObject;
 /// Frame order (Step): input; fixed steps as many as the elapsed game time asks (components'
 /// FixedUpdate, then each system's fixed step: physics and its contact calls); Start of new
 /// components; main-thread dispatcher; Update; routines; navigation and animators; tweens;
-/// LateUpdate; render, OnRenderObject, OnGUI; deferred destruction; a pending scene load.
+/// LateUpdate; render, OnRenderObject, OnGUI; deferred destruction; the systems' frame end (UI
+/// layout); a pending scene load.
 class Engine {
 public:
     struct Clock {

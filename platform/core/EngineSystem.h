@@ -21,6 +21,9 @@ public:
     virtual void OnTweens(float /*deltaTime*/) {}
     /// Draws the frame, before the after-render and GUI calls.
     virtual void OnRender() {}
+    /// After the frame's destruction, before what the frame shows is drawn over it (and
+    /// before a pending scene load).
+    virtual void OnFrameEnd() {}
 };
 
 }  // namespace platform

@@ -16,8 +16,11 @@ void LayOutTree(RectTransform& rect) {
     rect.ApplyLayout();
     if (auto* layout = rect.GetComponent<HorizontalLayout>(); layout && layout->enabled()) layout->Arrange();
     const Transform& t = rect.transform();
-    for (int i = 0; i < t.childCount(); ++i)
-        if (auto* child = t.GetChild(i).gameObject().GetComponent<RectTransform>()) LayOutTree(*child);
+    for (int i = 0; i < t.childCount(); ++i) {
+        GameObject& child = t.GetChild(i).gameObject();
+        if (!child.activeSelf()) continue;
+        if (auto* childRect = child.GetComponent<RectTransform>()) LayOutTree(*childRect);
+    }
 }
 
 Vector2 ScreenPixels() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
@@ -63,7 +66,5 @@ void Canvas::OnEnable() { Engine::Current().System<EventSystem>().AddCanvas(*thi
 void Canvas::OnDisable() {
     if (auto* events = Engine::Current().FindSystem<EventSystem>()) events->RemoveCanvas(*this);
 }
-
-void Canvas::LateUpdate() { UpdateLayout(); }
 
 }  // namespace platform

@@ -12,9 +12,11 @@ class RectTransform;
 /// Transform puts every UI object's world x and y at its screen point in pixels. A canvas
 /// below another is an ordinary part of the outer canvas' draw order.
 ///
-/// Canvases are laid out against the screen when they wake, at the start of each frame
-/// (before pointer events) and after LateUpdate (before drawing); horizontal layouts are
-/// arranged in the same pass.
+/// Canvases are laid out against the screen when they wake and once a frame, after its
+/// destruction and before drawing, so what is drawn is laid out without the objects the frame
+/// removed (and at the start of a frame whose screen size changed, before pointer events).
+/// Horizontal layouts are arranged in the same pass; inactive subtrees are left as they are
+/// until they show again.
 class Canvas final : public Behaviour {
 public:
     /// The screen size that one canvas unit per pixel is designed for. [Units: px]
@@ -40,7 +42,6 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void LateUpdate() override;
 
 private:
     void FitToScreen();

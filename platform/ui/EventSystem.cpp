@@ -5,12 +5,18 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/PointerDispatch.h"
 #include "platform/ui/PointerHandlers.h"
 
 namespace platform {
+namespace {
+
+std::pair<int, int> ScreenSize() { return {Screen::width(), Screen::height()}; }
+
+}  // namespace
 
 EventSystem::EventSystem(Engine& engine) {
     // Systems run in the order they were made: Input must latch the frame before we read it.
@@ -28,17 +34,24 @@ void EventSystem::AddCanvas(Canvas& canvas) {
 
 void EventSystem::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, Ref<Canvas>(&canvas)); }
 
-std::vector<Canvas*> EventSystem::rootCanvases() const {
-    std::vector<Canvas*> roots;
+const std::vector<Canvas*>& EventSystem::rootCanvases() const {
+    roots_.clear();
     for (const Ref<Canvas>& ref : canvases_)
-        if (Canvas* c = ref.get(); c && c->isRootCanvas()) roots.push_back(c);
-    return roots;
+        if (Canvas* c = ref.get(); c && c->isRootCanvas()) roots_.push_back(c);
+    return roots_;
 }
 
 void EventSystem::OnInput() {
     std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
-    for (Canvas* canvas : rootCanvases()) canvas->UpdateLayout();
+    if (ScreenSize() != laidOutFor_) LayOut();
     for (int i = 0; i < Input::touchCount(); ++i) ProcessTouch(Input::GetTouch(i));
+}
+
+void EventSystem::OnFrameEnd() { LayOut(); }
+
+void EventSystem::LayOut() {
+    laidOutFor_ = ScreenSize();
+    for (Canvas* canvas : rootCanvases()) canvas->UpdateLayout();
 }
 
 EventSystem::Pointer* EventSystem::FindPointer(int id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
@@ -37,10 +38,12 @@ public:
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
     /// The registered root canvases, in the order they were enabled.
-    std::vector<Canvas*> rootCanvases() const;
+    const std::vector<Canvas*>& rootCanvases() const;
 
-    // See EngineSystem::OnInput
+    // See EngineSystem::OnInput: lays the canvases out first when the screen size changed.
     void OnInput() override;
+    // See EngineSystem::OnFrameEnd: lays the root canvases out.
+    void OnFrameEnd() override;
 
 private:
     struct Pointer {
@@ -59,8 +62,12 @@ private:
     void Drag(Pointer& p);
     void UpdateHover(Pointer& p, GameObject* over);
 
+    void LayOut();
+
     std::vector<Ref<Canvas>> canvases_;
+    mutable std::vector<Canvas*> roots_;  // rootCanvases' answer, its storage kept
     std::vector<Pointer> pointers_;
+    std::pair<int, int> laidOutFor_{0, 0};  // the screen size of the last layout, in pixels
 };
 
 }  // namespace platform

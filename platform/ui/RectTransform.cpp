@@ -4,6 +4,17 @@
 #include "platform/math/Plane.h"
 
 namespace platform {
+namespace {
+
+// Changes with every change that may alter some rectangle's size (a size, anchors, a
+// rectangle made or gone), so a kept size is checked in one compare.
+std::uint64_t gSizeEpoch = 1;
+
+}  // namespace
+
+RectTransform::SizeCache::SizeCache() { ++gSizeEpoch; }
+RectTransform::SizeCache::SizeCache(const SizeCache&) { ++gSizeEpoch; }
+RectTransform::SizeCache::~SizeCache() { ++gSizeEpoch; }
 
 RectTransform& RectTransform::Create(std::string name, Transform* parent) {
     return GameObject::Create(std::move(name), parent).AddComponent<RectTransform>();
@@ -22,6 +33,7 @@ void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
     ApplyLayout();  // adopt outside moves against the old anchors first
     anchorMin_ = min;
     anchorMax_ = max;
+    ++gSizeEpoch;
     ApplyLayoutTree();
 }
 
@@ -47,6 +59,7 @@ void RectTransform::SetSizeDelta(const Vector2& size) {
     if (size == sizeDelta_) return;
     ApplyLayout();
     sizeDelta_ = size;
+    ++gSizeEpoch;
     ApplyLayoutTree();
 }
 
@@ -57,6 +70,7 @@ void RectTransform::SetOffsetMin(const Vector2& offset) {
     const Vector2 change = offset - offsetMin();
     const Vector2 position = anchoredPosition() + change * (Vector2(1.f) - pivot_);
     sizeDelta_ -= change;
+    ++gSizeEpoch;
     SetAnchoredPosition(position);
     ApplyLayoutTree();
 }
@@ -65,15 +79,27 @@ void RectTransform::SetOffsetMax(const Vector2& offset) {
     const Vector2 change = offset - offsetMax();
     const Vector2 position = anchoredPosition() + change * pivot_;
     sizeDelta_ += change;
+    ++gSizeEpoch;
     SetAnchoredPosition(position);
     ApplyLayoutTree();
 }
 
 Rect RectTransform::rect() const {
-    Vector2 size = sizeDelta_;
-    if (const RectTransform* parent = parentRect()) size += parent->rect().size() * (anchorMax_ - anchorMin_);
-    const Vector2 min = -pivot_ * size;
-    return {min.x, min.y, size.x, size.y};
+    const Vector2 s = size();
+    const Vector2 min = -pivot_ * s;
+    return {min.x, min.y, s.x, s.y};
+}
+
+Vector2 RectTransform::size() const {
+    SizeCache& kept = sizeCache_;
+    const Transform* parent = transform().parent();
+    if (kept.epoch == gSizeEpoch && kept.parent == parent) return kept.size;
+    Vector2 s = sizeDelta_;
+    if (const RectTransform* above = parentRect()) s += above->size() * (anchorMax_ - anchorMin_);
+    kept.size = s;
+    kept.epoch = gSizeEpoch;
+    kept.parent = parent;
+    return s;
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {

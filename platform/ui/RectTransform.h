@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -73,6 +74,9 @@ public:
 
 private:
     RectTransform* parentRect() const;
+    /// The rectangle's size, kept until some rectangle's size or anchors change or the object
+    /// moves to another parent.
+    Vector2 size() const;
     /// Where the pivot sits, in the parent's local space, when the anchored position is zero.
     Vector2 anchorReference() const;
 
@@ -82,6 +86,19 @@ private:
     Vector2 anchoredPosition_{0.f, 0.f};
     Vector2 sizeDelta_{100.f, 100.f};
     std::optional<Vector2> written_;  // local x, y last written to the Transform
+
+    // The kept size. A rectangle made, copied or gone may change the sizes below it, so each
+    // of these moves every kept size out of date.
+    struct SizeCache {
+        SizeCache();
+        SizeCache(const SizeCache&);
+        SizeCache& operator=(const SizeCache&) = delete;
+        ~SizeCache();
+        Vector2 size{0.f};
+        std::uint64_t epoch = 0;  // the size holds while this is the current epoch
+        const Transform* parent = nullptr;
+    };
+    mutable SizeCache sizeCache_;
 };
 
 }  // namespace platform

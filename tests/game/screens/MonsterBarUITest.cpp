@@ -64,6 +64,19 @@ TEST_F(MonsterBarUITest, ANewRecordShowsTheAddButtonThenTheSixBaseSlots) {
     EXPECT_EQ(BarChildren().size(), 7u);
 }
 
+// The old items go at the end of the frame that rebuilds the bar, before it is drawn: the new
+// ones must be laid out without them in that same frame.
+TEST_F(MonsterBarUITest, ARebuildInsideAFrameShowsTheItemsWhereTheySettle) {
+    StartWith(8, {{7, "slime"}});
+    const auto firstX = [] { return BarChildren().front()->transform().position().x; };
+    const float settled = firstX();
+    InFrame([] { screens().monsterBarUI->SetUIState(false); });
+    EXPECT_EQ(BarChildren().size(), 9u) << "the old items are gone";
+    EXPECT_EQ(firstX(), settled);
+    ctx.Step();
+    EXPECT_EQ(firstX(), settled);
+}
+
 TEST_F(MonsterBarUITest, EmptyExtraSlotsComeFirstThenFilledExtraThenTheBaseSlots) {
     StartWith(8, {{7, "slime"}, {2, "puff"}});
     EXPECT_TRUE(HasBarButtonFirst());

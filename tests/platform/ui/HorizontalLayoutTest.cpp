@@ -41,8 +41,7 @@ TEST(HorizontalLayout, PlacesActiveChildrenByChildOrderAndCloseGapsOfDestroyedOn
     EXPECT_EQ(LeftEdges({items[2], items[1]}), (std::vector<float>{60.f, 270.f}));
 
     Destroy(items[2]->gameObject());
-    ctx.Step();
-    ctx.Step();  // the frame after the destruction lays out what is left
+    ctx.Step();  // the frame of the destruction lays out what is left, before drawing
     EXPECT_EQ(LeftEdges({items[1]}), (std::vector<float>{60.f}));
 }
 

@@ -107,6 +107,31 @@ TEST(RectTransform, ParentSizeAndPivotChangesMoveAnchoredChildren) {
     EXPECT_EQ(item.anchoredPosition(), Vector2(0.f, 0.f));
 }
 
+// Sizes are kept between reads: a change anywhere above, or a move, must reach them.
+TEST(RectTransform, AStretchedRectFollowsEveryChangeOfTheRectsAboveIt) {
+    SceneTestContext ctx;
+    Canvas& canvas = test::MakeCanvas();
+    RectTransform& outer = test::MakeRect("outer", canvas.transform(), {540.f, 960.f}, {400.f, 200.f});
+    RectTransform& middle = RectTransform::Create("middle", &outer.transform());
+    middle.SetAnchors({0.f, 0.f}, {0.5f, 1.f});
+    middle.SetSizeDelta({0.f, 0.f});
+    RectTransform& inner = RectTransform::Create("inner", &middle.transform());
+    inner.SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    inner.SetSizeDelta({-20.f, -20.f});
+    EXPECT_EQ(inner.rect().size(), Vector2(180.f, 180.f));
+
+    outer.SetSizeDelta({600.f, 100.f});
+    EXPECT_EQ(inner.rect().size(), Vector2(280.f, 80.f));
+    middle.SetAnchorMax({1.f, 1.f});
+    EXPECT_EQ(inner.rect().size(), Vector2(580.f, 80.f));
+    middle.SetOffsetMax({-100.f, 0.f});
+    EXPECT_EQ(inner.rect().size(), Vector2(480.f, 80.f));
+
+    RectTransform& other = test::MakeRect("other", canvas.transform(), {540.f, 300.f}, {50.f, 60.f});
+    inner.transform().SetParent(&other.transform(), false);
+    EXPECT_EQ(inner.rect().size(), Vector2(30.f, 40.f));
+}
+
 TEST(RectTransform, CopiesKeepTheirAnchoredPositionUnderANewParent) {
     SceneTestContext ctx;
     Canvas& canvas = test::MakeCanvas();
