@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <thread>
 
 #include "game/content/GameScene.h"
 #include "game/world/GameManager.h"
@@ -25,14 +26,16 @@
 
 namespace {
 
-/// Allocations made through operator new by any thread, so that a benchmark can tell how many
+/// Allocations made through operator new by the thread that steps the frames (the program's
+/// main thread; the JVM's threads are not the frame's), so that a benchmark can tell how many
 /// its frames make.
 std::atomic<long> allocations{0};
+const std::thread::id frameThread = std::this_thread::get_id();
 
 }  // namespace
 
 void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (std::this_thread::get_id() == frameThread) allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -108,7 +111,8 @@ void StartUpToTheMainPage(benchmark::State& state) {
 BENCHMARK(StartUpToTheMainPage)->Unit(benchmark::kMillisecond);
 
 /// Argument: monsters, in pairs that face each other across 4 m of open ground, ten pairs to a
-/// row, rows 8 m apart; they fight without end.
+/// row, rows 8 m apart; they fight without end. Twenty are in a steady state after the warm-up:
+/// their hit effects come from the pool, so a frame makes nothing and must not allocate.
 void FrameOfAPartWithMonstersFighting(benchmark::State& state) {
     StartJvm();
     PrepareStartUp();
@@ -140,11 +144,19 @@ void FrameOfAPartWithMonstersFighting(benchmark::State& state) {
             m.life = m.maxLife = 1 << 30;
         }
         set.gameManager->StartGame();
-        platform::HeadlessDriver::Run(engine, 180);  // they meet and fight
+        // They meet and fight until every list a fight fills (effects, voices, tweens) has
+        // reached its peak: ten quiet seconds in a row.
+        for (int quiet = 0, frame = 0; quiet < 600 && frame < 10000; ++frame) {
+            const long was = allocations.load();
+            engine.Step(platform::HeadlessDriver::kFrameTime);
+            quiet = allocations.load() == was ? quiet + 1 : 0;
+        }
         const long before = allocations.load();
         for (auto _ : state) engine.Step(platform::HeadlessDriver::kFrameTime);
-        state.counters["allocations/frame"] = benchmark::Counter(
-            static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+        const long made = allocations.load() - before;
+        state.counters["allocations/frame"] =
+            benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
+        if (count == 20 && made > 0) state.SkipWithError("a steady frame of 20 fighting monsters allocates");
         int fighting = 0;
         for (const platform::Ref<game::Monster>& m : map.allPlayerMonster) fighting += m->life < m->maxLife;
         state.counters["hurt"] = fighting;

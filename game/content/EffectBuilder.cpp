@@ -22,7 +22,7 @@ std::unique_ptr<platform::GameObject> Burst(const char* name, int count, float s
     particles.startSize = size;
     particles.startColor = color;
     particles.coneAngle = 70.f;
-    particles.destroyWhenDone = true;
+    particles.stopAction = platform::ParticleSystem::StopAction::Destroy;
     return root;
 }
 

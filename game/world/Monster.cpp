@@ -20,6 +20,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/EffectPool.h"
 #include "platform/tween/Tweens.h"
 
 namespace game {
@@ -137,7 +138,7 @@ void Monster::OnAttackHit() {
             return;
         player->HitMe();
     }
-    platform::Instantiate(*set.matter->HitEff, position, transform().rotation());
+    platform::EffectPool::Current().Take(*set.matter->HitEff, position, transform().rotation());
 }
 
 void Monster::HitMe(std::int32_t hitPower) {

@@ -2,7 +2,6 @@
 
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
-#include "platform/core/Ref.h"
 
 namespace platform {
 namespace {
@@ -10,8 +9,8 @@ namespace {
 /// Event handlers may stop or destroy any animated object: walk a snapshot of handles and
 /// skip what stopped running.
 template <class T>
-void EvaluateAll(const std::vector<T*>& running, float dt) {
-    std::vector<Ref<T>> snapshot(running.begin(), running.end());
+void EvaluateAll(const std::vector<T*>& running, std::vector<Ref<T>>& snapshot, float dt) {
+    snapshot.assign(running.begin(), running.end());
     for (const Ref<T>& ref : snapshot)
         if (T* t = ref.get(); t && t->isActiveAndEnabled()) t->Evaluate(dt);
 }
@@ -19,8 +18,8 @@ void EvaluateAll(const std::vector<T*>& running, float dt) {
 }  // namespace
 
 void AnimationSystem::OnAfterUpdate(float deltaTime) {
-    EvaluateAll(animators_, deltaTime);
-    EvaluateAll(animations_, deltaTime);
+    EvaluateAll(animators_, animatorSnapshot_, deltaTime);
+    EvaluateAll(animations_, animationSnapshot_, deltaTime);
 }
 
 }  // namespace platform

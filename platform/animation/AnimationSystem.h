@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/core/Ref.h"
 
 namespace platform {
 
@@ -26,6 +27,9 @@ public:
 private:
     std::vector<Animator*> animators_;
     std::vector<Animation*> animations_;
+    // The frame's snapshots of the lists above; their storage is kept from frame to frame.
+    std::vector<Ref<Animator>> animatorSnapshot_;
+    std::vector<Ref<Animation>> animationSnapshot_;
 };
 
 }  // namespace platform

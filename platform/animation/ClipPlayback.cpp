@@ -12,12 +12,17 @@ namespace platform {
 namespace {
 
 void Dispatch(GameObject& object, const std::string& functionName) {
-    // Handlers may add or remove components: collect the receivers before calling them.
-    std::vector<Ref<Component>> receivers;
+    // Handlers may add or remove components: collect the receivers before calling them. The
+    // list keeps its storage; a dispatch from inside a handler works past its caller's part.
+    static std::vector<Ref<Component>> receivers;
+    const std::size_t first = receivers.size();
     for (const auto& c : object.components())
         if (dynamic_cast<AnimationEventReceiver*>(c.get())) receivers.emplace_back(c.get());
-    for (const Ref<Component>& ref : receivers)
-        if (auto* r = dynamic_cast<AnimationEventReceiver*>(ref.get())) r->OnAnimationEvent(functionName);
+    const std::size_t end = receivers.size();
+    for (std::size_t i = first; i < end; ++i)
+        if (auto* r = dynamic_cast<AnimationEventReceiver*>(receivers[i].get()))
+            r->OnAnimationEvent(functionName);
+    receivers.resize(first);
 }
 
 }  // namespace

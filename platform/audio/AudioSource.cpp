@@ -82,7 +82,12 @@ void AudioSource::Advance(int frames, int sampleRate, float gain, std::span<floa
     std::erase_if(voices_, [](const Voice& v) { return v.ended; });
 }
 
-void AudioSource::OnEnable() { System().Add(*this); }
+void AudioSource::OnEnable() {
+    // Room for the one-shots that overlap in a busy scene, so that playing them does not grow
+    // the list in the middle of a fight.
+    voices_.reserve(kVoicesReserved);
+    System().Add(*this);
+}
 
 void AudioSource::OnDisable() {
     System().Remove(*this);

@@ -59,6 +59,7 @@ private:
     bool CanPlay(const char* what) const;
     void StopVoices(bool tellBackend);
 
+    static constexpr std::size_t kVoicesReserved = 32;
     std::vector<Voice> voices_;
 };
 

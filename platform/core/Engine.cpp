@@ -184,10 +184,13 @@ void Engine::Destroy(Component& component) {
 void Engine::ProcessDestroyQueue() {
     // OnDestroy calls may ask for more destruction: keep going until nothing is left.
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
-        std::vector<Ref<Component>> components;
-        components.swap(destroyComponents_);
-        for (const Ref<Component>& ref : components) {
-            Component* c = ref.get();
+        const std::size_t firstComponent = destroyingComponents_.size();
+        destroyingComponents_.insert(destroyingComponents_.end(), destroyComponents_.begin(),
+                                     destroyComponents_.end());
+        destroyComponents_.clear();
+        const std::size_t endComponent = destroyingComponents_.size();
+        for (std::size_t i = firstComponent; i < endComponent; ++i) {
+            Component* c = destroyingComponents_[i].get();
             if (!c) continue;
             GameObject& owner = c->gameObject();
             if (auto* b = c->AsBehaviour()) {
@@ -203,10 +206,14 @@ void Engine::ProcessDestroyQueue() {
             }
             std::erase_if(owner.components_, [c](const auto& p) { return p.get() == c; });
         }
-        std::vector<Ref<GameObject>> objects;
-        objects.swap(destroyObjects_);
-        for (const Ref<GameObject>& ref : objects)
-            if (GameObject* o = ref.get()) DestroyTree(*o);
+        destroyingComponents_.resize(firstComponent);
+        const std::size_t firstObject = destroyingObjects_.size();
+        destroyingObjects_.insert(destroyingObjects_.end(), destroyObjects_.begin(), destroyObjects_.end());
+        destroyObjects_.clear();
+        const std::size_t endObject = destroyingObjects_.size();
+        for (std::size_t i = firstObject; i < endObject; ++i)
+            if (GameObject* o = destroyingObjects_[i].get()) DestroyTree(*o);
+        destroyingObjects_.resize(firstObject);
     }
 }
 
@@ -215,22 +222,25 @@ void Engine::DestroyImmediate(GameObject& object) { DestroyTree(object); }
 void Engine::DestroyTree(GameObject& object) {
     // Asked again from an OnDestroy of the tree being destroyed: it goes with the tree.
     if (object.dying_) return;
-    std::vector<GameObject*> tree;
-    object.CollectTree(tree);
-    for (GameObject* o : tree) o->dying_ = true;
-    for (GameObject* o : tree)
-        for (std::size_t i = 0; i < o->components_.size(); ++i)
-            if (auto* b = o->components_[i]->AsBehaviour(); b && b->running_) {
+    std::vector<GameObject*>& trees = destroyingTrees_;
+    const std::size_t first = trees.size();
+    object.CollectTree(trees);
+    const std::size_t end = trees.size();
+    for (std::size_t t = first; t < end; ++t) trees[t]->dying_ = true;
+    for (std::size_t t = first; t < end; ++t)
+        for (std::size_t i = 0; i < trees[t]->components_.size(); ++i)
+            if (auto* b = trees[t]->components_[i]->AsBehaviour(); b && b->running_) {
                 b->running_ = false;
                 Unregister(*b);
                 b->OnDisable();
             }
-    for (GameObject* o : tree)
-        for (std::size_t i = 0; i < o->components_.size(); ++i)
-            if (auto* b = o->components_[i]->AsBehaviour(); b && b->awoken_) {
+    for (std::size_t t = first; t < end; ++t)
+        for (std::size_t i = 0; i < trees[t]->components_.size(); ++i)
+            if (auto* b = trees[t]->components_[i]->AsBehaviour(); b && b->awoken_) {
                 b->awoken_ = false;
                 b->OnDestroy();
             }
+    trees.resize(first);
     auto* owner = object.transform().siblings();
     if (!owner) return;  // a template root: its creator owns it
     // From the back: the newest objects go most often, and an unload takes the roots from the back.

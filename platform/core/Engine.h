@@ -110,6 +110,11 @@ private:
     Phase startQueue_{5, {}};
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
+    // Storage kept from frame to frame for what is being destroyed. A destruction that an
+    // OnDestroy asks for works past the end of what its caller works on, and gives it back.
+    std::vector<Ref<GameObject>> destroyingObjects_;
+    std::vector<Ref<Component>> destroyingComponents_;
+    std::vector<GameObject*> destroyingTrees_;
     bool inFrame_ = false;
     Engine* previous_ = nullptr;
 };

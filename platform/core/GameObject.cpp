@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/base/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 
@@ -53,6 +54,18 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     RefreshTree();
+}
+
+void GameObject::Respawn() {
+    PLATFORM_ASSERT(!activeSelf_, "Respawn: the object is active");
+    ForgetLifecycle();
+    SetActive(true);
+}
+
+void GameObject::ForgetLifecycle() {
+    for (const auto& component : components_)
+        if (Behaviour* b = component->AsBehaviour()) b->awoken_ = b->started_ = false;
+    for (const auto& child : transform_->children_) child->ForgetLifecycle();
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {

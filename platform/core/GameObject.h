@@ -55,6 +55,10 @@ public:
     /// Activates or deactivates the object; components of the tree get their OnEnable /
     /// OnDisable (and first Awake) as their running state changes.
     void SetActive(bool active);
+    /// Activates an inactive object as if it had just been made: every component of its tree
+    /// gets Awake and OnEnable now and Start before its first update, as a new copy would. For
+    /// pools, whose objects are used again.
+    void Respawn();
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args);
@@ -87,6 +91,8 @@ private:
     void SetSceneRecursive(Scene* scene);
     void RefreshComponent(Component& component, bool live);
     void CollectTree(std::vector<GameObject*>& out);
+    /// Every behaviour of the tree counts as never woken and never started.
+    void ForgetLifecycle();
     /// Components may run: in a loaded scene, active, and not being destroyed.
     bool canRun() const { return isLive() && !dying_ && activeInHierarchy(); }
 

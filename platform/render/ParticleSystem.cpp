@@ -17,6 +17,11 @@ void ParticleSystem::Awake() {
 
 void ParticleSystem::Play() {
     if (playing_ && emitting_) return;
+    // Room for the most that live at once: the bursts of the cycles one lifetime spans, and
+    // what the rate emits in a lifetime.
+    const float cycles = loop ? std::ceil(startLifetime / duration) : 1.f;
+    const float peak = static_cast<float>(burstCount) * cycles + std::ceil(emissionRate * startLifetime);
+    particles_.reserve(static_cast<std::size_t>(std::min(static_cast<float>(maxParticles), peak)));
     playing_ = emitting_ = true;
     cycleTime_ = 0.f;
     emitDebt_ = 0.f;
@@ -29,7 +34,9 @@ void ParticleSystem::Clear() { particles_.clear(); }
 
 void ParticleSystem::LateUpdate() {
     Simulate(Time::deltaTime());
-    if (destroyWhenDone && !playing_ && particles_.empty()) Destroy(gameObject());
+    if (playing_ || !particles_.empty()) return;
+    if (stopAction == StopAction::Destroy) Destroy(gameObject());
+    if (stopAction == StopAction::Deactivate) gameObject().SetActive(false);
 }
 
 void ParticleSystem::Simulate(float dt) {

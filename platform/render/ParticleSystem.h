@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -48,8 +49,10 @@ public:
     float coneAngle = 25.f;
     /// Emission stops adding particles at this count. [Limit: >= 0]
     int maxParticles = 1000;
-    /// Destroys the object once the system has stopped playing, so one-shot effects clean up.
-    bool destroyWhenDone = false;
+    /// What becomes of the object once the system has stopped playing, so that one-shot
+    /// effects clean up: nothing, destroyed, or deactivated (for a pool that respawns it).
+    enum class StopAction : std::uint8_t { None, Destroy, Deactivate };
+    StopAction stopAction = StopAction::None;
 
     // See Behaviour::Awake
     void Awake() override;

@@ -30,10 +30,10 @@ Vector3 SwingBack(const Vector3& direction, float randomness, Random& random) {
 
 }  // namespace
 
-std::vector<Vector3> MakeShakeOffsets(float duration, const Vector3& strength, int vibrato, float randomness,
-                                      bool fadeOut, Random& random) {
+void MakeShakeOffsets(float duration, const Vector3& strength, int vibrato, float randomness, bool fadeOut,
+                      Random& random, std::vector<Vector3>& offsets) {
     const int swings = std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration));
-    std::vector<Vector3> offsets(static_cast<std::size_t>(swings), axis::zero);
+    offsets.assign(static_cast<std::size_t>(swings), axis::zero);
     Vector3 direction = RandomDirection(random);
     for (int i = 0; i + 1 < swings; ++i) {
         if (i > 0) direction = SwingBack(direction, randomness, random);
@@ -41,7 +41,6 @@ std::vector<Vector3> MakeShakeOffsets(float duration, const Vector3& strength, i
             fadeOut ? static_cast<float>(swings - 1 - i) / static_cast<float>(swings - 1) : 1.f;
         offsets[static_cast<std::size_t>(i)] = direction * strength * fade;
     }
-    return offsets;
 }
 
 }  // namespace platform

@@ -134,9 +134,25 @@ void TweenManager::Retire(TweenState& state) {
     anyRetired_ = true;
 }
 
+std::vector<Vector3> TweenManager::TakeSparePoints() {
+    if (sparePoints_.empty()) return {};
+    std::vector<Vector3> points = std::move(sparePoints_.back());
+    sparePoints_.pop_back();
+    return points;
+}
+
+void TweenManager::KeepSpare(std::vector<Vector3>& points) {
+    if (points.capacity() == 0) return;
+    points.clear();
+    sparePoints_.push_back(std::move(points));
+}
+
 void TweenManager::StartPending() {
     for (TweenState& s : pending_) {
-        if (s.retired) continue;
+        if (s.retired) {
+            KeepSpare(s.points);
+            continue;
+        }
         slots_[s.slot] = Slot{slots_[s.slot].generation, static_cast<std::uint32_t>(running_.size()), false};
         running_.push_back(std::move(s));
     }
@@ -148,7 +164,10 @@ void TweenManager::DropRetired() {
     if (!anyRetired_) return;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < running_.size(); ++i) {
-        if (running_[i].retired) continue;
+        if (running_[i].retired) {
+            KeepSpare(running_[i].points);
+            continue;
+        }
         if (kept != i) running_[kept] = std::move(running_[i]);
         slots_[running_[kept].slot].index = static_cast<std::uint32_t>(kept);
         ++kept;

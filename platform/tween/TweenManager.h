@@ -31,6 +31,9 @@ public:
     void Kill(const Tween& handle);
     /// The tween of a handle, or nullptr once it has ended (or the handle is of another manager).
     TweenState* Find(const Tween& handle);
+    /// An empty list for a new tween's points, with the storage of an ended tween's when there
+    /// is one, so that shakes made every frame do not allocate.
+    std::vector<Vector3> TakeSparePoints();
 
     // See EngineSystem::OnTweens
     void OnTweens(float deltaTime) override;
@@ -46,12 +49,14 @@ private:
     void Retire(TweenState& state);
     void StartPending();
     void DropRetired();
+    void KeepSpare(std::vector<Vector3>& points);
 
     std::uint64_t id_;
     std::vector<TweenState> running_;
     std::vector<TweenState> pending_;  // made since the last tween phase began
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
+    std::vector<std::vector<Vector3>> sparePoints_;
     bool anyRetired_ = false;
 };
 

@@ -49,7 +49,8 @@ Tween JumpTo(TweenKind kind, Transform& target, const Vector3& end, float jumpPo
 Tween Shake(TweenKind kind, Transform& target, float duration, const Vector3& strength,
             const ShakeOptions& o) {
     TweenState s = Described(kind, target, duration);
-    s.points = MakeShakeOffsets(s.duration, strength, o.vibrato, o.randomness, o.fadeOut, Random::Shared());
+    s.points = TweenManager::Current().TakeSparePoints();
+    MakeShakeOffsets(s.duration, strength, o.vibrato, o.randomness, o.fadeOut, Random::Shared(), s.points);
     s.snapping = o.snapping;
     return Add(std::move(s));
 }

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneTestContext.h"
+#include "platform/render/EffectPool.h"
 #include "platform/render/ParticleSystem.h"
 
 namespace platform {
@@ -60,7 +61,7 @@ TEST(ParticleSystem, OneShotBurstEndsAndCanDestroyItsObject) {
     ps.emissionRate = 0.f;
     ps.burstCount = 12;
     ps.startLifetime = 0.3f;
-    ps.destroyWhenDone = true;
+    ps.stopAction = ParticleSystem::StopAction::Destroy;
     o.SetActive(true);  // plays on awake
     Ref<GameObject> ref(&o);
     ctx.Step();
@@ -86,6 +87,49 @@ TEST(ParticleSystem, SeededRunsRepeat) {
         else
             EXPECT_EQ(positions, first);
     }
+}
+
+/// Counts its lifecycle calls.
+class Lifecycle : public Behaviour {
+public:
+    int awakes = 0, enables = 0, starts = 0;
+    void Awake() override { ++awakes; }
+    void OnEnable() override { ++enables; }
+    void Start() override { ++starts; }
+};
+
+TEST(EffectPool, AFinishedEffectIsTakenAgainAsIfNew) {
+    SceneTestContext ctx;
+    std::unique_ptr<GameObject> effect = GameObject::CreateTemplate("hit");
+    auto& burst = effect->AddComponent<ParticleSystem>();
+    burst.loop = false;
+    burst.duration = 0.1f;
+    burst.emissionRate = 0.f;
+    burst.burstCount = 5;
+    burst.startLifetime = 0.2f;
+    burst.stopAction = ParticleSystem::StopAction::Destroy;
+    effect->AddComponent<Lifecycle>();
+
+    EffectPool& pool = EffectPool::Current();
+    GameObject& first = pool.Take(*effect, {1, 0, 0}, rotation::identity);
+    ctx.Step();
+    EXPECT_EQ(first.GetComponent<ParticleSystem>()->particleCount(), 5);
+    EXPECT_NE(&pool.Take(*effect, {2, 0, 0}, rotation::identity), &first) << "still playing";
+    ctx.StepSeconds(0.5);
+    ASSERT_FALSE(first.activeSelf()) << "done: back in the pool, not destroyed";
+
+    GameObject& again = pool.Take(*effect, {3, 0, 0}, rotation::identity);
+    EXPECT_EQ(&again, &first);
+    const auto& calls = *again.GetComponent<Lifecycle>();
+    EXPECT_EQ(calls.awakes, 2);
+    EXPECT_EQ(calls.enables, 2);
+    EXPECT_EQ(calls.starts, 1) << "Start comes before its first update, as for a new copy";
+    ctx.Step();
+    EXPECT_EQ(calls.starts, 2);
+    const ParticleSystem& replayed = *again.GetComponent<ParticleSystem>();
+    EXPECT_EQ(replayed.particleCount(), 5);
+    for (const Particle& p : replayed.particles())
+        EXPECT_LT(glm::distance(p.position, Vector3(3, 0, 0)), 0.1f);
 }
 
 }  // namespace
