@@ -372,7 +372,12 @@ void PhysicsWorld::Rebuild(PhysicsBody& body) {
         shapes.push_back(std::move(shape));
         body.children.push_back(c);
     }
-    native.setCollisionShape(compound.get());
+    // A lone collider at the body's own origin is the body's shape itself: pairs of such
+    // bodies then meet in Bullet's convex algorithms instead of the compound-compound one. The
+    // compound stays for the inertia, so the mass properties are those of any other body.
+    const bool alone = body.children.size() == 1 && &body.children.front()->transform() == &t &&
+                       body.children.front()->center() == axis::zero;
+    native.setCollisionShape(alone ? shapes.front().get() : compound.get());
     body.compound = std::move(compound);  // the old compound goes before the shapes it holds
     body.shapes = std::move(shapes);
 
