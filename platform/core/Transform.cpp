@@ -113,7 +113,7 @@ void Transform::SetLocalEulerAngles(const Vector3& degrees) {
 
 const Transform::WorldCache& Transform::World() const {
     WorldCache& w = world_;
-    if (!w.dirty_) return w;
+    if (!worldDirty_) return w;
     if (parent_) {
         const WorldCache& above = parent_->World();
         w.localToWorld_ = above.localToWorld_ * localMatrix();
@@ -124,20 +124,20 @@ const Transform::WorldCache& Transform::World() const {
         w.position_ = localPosition_;
         w.rotation_ = localRotation_;
     }
-    w.dirty_ = false;
+    worldDirty_ = false;
     return w;
 }
 
 void Transform::MarkSubtreeDirty() {
-    world_.dirty_ = world_.inverseDirty_ = true;
+    worldDirty_ = inverseDirty_ = true;
     for (const auto& child : children_) child->transform().MarkWorldDirty();
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {
     const WorldCache& w = World();
-    if (w.inverseDirty_) {
+    if (inverseDirty_) {
         world_.worldToLocal_ = glm::inverse(w.localToWorld_);
-        world_.inverseDirty_ = false;
+        inverseDirty_ = false;
     }
     return w.worldToLocal_;
 }

@@ -96,8 +96,6 @@ private:
         Matrix4x4 worldToLocal_{1.f};
         Vector3 position_{0.f};
         Quaternion rotation_{1.f, 0.f, 0.f, 0.f};
-        bool dirty_ = true;
-        bool inverseDirty_ = true;  // set whenever dirty_ is
     };
 
     Matrix4x4 localMatrix() const { return TRS(localPosition_, localRotation_, localScale_); }
@@ -106,18 +104,22 @@ private:
     /// Marks the world values of this transform and of everything below it as stale. A stale
     /// transform has only stale ones below it, so the walk stops at the first stale one.
     void MarkWorldDirty() {
-        if (!world_.dirty_) MarkSubtreeDirty();
+        if (!worldDirty_) MarkSubtreeDirty();
     }
     void MarkSubtreeDirty();
     /// The list that owns this object: the parent's children or the scene's roots; nullptr
     /// for a template root, which its creator owns.
     std::vector<std::unique_ptr<GameObject>>* siblings() const;
 
+    // What a write of the local pose touches comes first, together: the parent, the stale
+    // flags and the local values.
     Transform* parent_ = nullptr;
-    std::vector<std::unique_ptr<GameObject>> children_;  // owned, in sibling order
+    mutable bool worldDirty_ = true;    // world_ is stale
+    mutable bool inverseDirty_ = true;  // world_'s inverse is stale; set whenever worldDirty_ is
     Vector3 localPosition_{0.f};
     Quaternion localRotation_{1.f, 0.f, 0.f, 0.f};
     Vector3 localScale_{1.f};
+    std::vector<std::unique_ptr<GameObject>> children_;  // owned, in sibling order
     mutable WorldCache world_;
 };
 

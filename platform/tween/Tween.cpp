@@ -36,17 +36,17 @@ Tween Tween::SetLoops(int count) const {
 }
 
 Tween Tween::OnUpdate(std::function<void()> action) const {
-    if (TweenState* s = Resolve()) s->onUpdate = std::move(action);
+    if (TweenState* s = Resolve()) Manager()->ExtrasOf(*s).onUpdate = std::move(action);
     return *this;
 }
 
 Tween Tween::OnComplete(std::function<void()> action) const {
-    if (TweenState* s = Resolve()) s->onComplete = std::move(action);
+    if (TweenState* s = Resolve()) Manager()->ExtrasOf(*s).onComplete = std::move(action);
     return *this;
 }
 
 Tween Tween::TakeOver(const Tween& older) const {
-    if (TweenState* s = Resolve(); s && !s->started) s->takesOver = older;
+    if (TweenState* s = Resolve(); s && !s->started) Manager()->ExtrasOf(*s).takesOver = older;
     return *this;
 }
 

@@ -17,7 +17,7 @@ std::uint64_t NextManagerId() {
 
 enum class Progress { Waiting, Running, Completed };
 
-Progress Step(TweenState& s, Object& target, float deltaTime) {
+Progress Step(TweenState& s, TweenExtras* extras, Object& target, float deltaTime) {
     if (!s.started) {
         if (s.delay > deltaTime) {
             s.delay -= deltaTime;
@@ -25,23 +25,23 @@ Progress Step(TweenState& s, Object& target, float deltaTime) {
         }
         deltaTime -= s.delay;
         s.delay = 0.f;
-        s.Start(target);
+        s.Start(target, extras);
         s.started = true;
     }
     if (s.duration <= 0.f) {
-        s.Apply(target, 1.f);
+        s.Apply(target, 1.f, extras);
         return s.loops < 0 ? Progress::Running : Progress::Completed;
     }
     s.elapsed += deltaTime;
     while (s.elapsed >= s.duration) {
         if (s.loops >= 0 && s.loopsDone + 1 >= s.loops) {
-            s.Apply(target, 1.f);
+            s.Apply(target, 1.f, extras);
             return Progress::Completed;
         }
         ++s.loopsDone;
         s.elapsed -= s.duration;
     }
-    s.Apply(target, s.elapsed / s.duration);
+    s.Apply(target, s.elapsed / s.duration, extras);
     return Progress::Running;
 }
 
@@ -105,26 +105,31 @@ void TweenManager::OnTweens(float deltaTime) {
             continue;
         }
         const bool starting = !s.started;
-        const Progress progress = Step(s, *target, deltaTime);
-        if (starting && s.started) Kill(s.takesOver);
+        const Progress progress = Step(s, ExtrasFor(s), *target, deltaTime);
+        if (starting && s.started)
+            if (TweenExtras* extras = ExtrasFor(s)) Kill(extras->takesOver);
         if (progress == Progress::Waiting) continue;
         CallUpdate(i);
         if (progress == Progress::Completed && !s.retired) {
             Retire(s);
             // An update action may have destroyed the target at once: then it ends silently.
-            auto done = std::move(s.onComplete);
-            if (done && s.target) done();
+            TweenExtras* extras = ExtrasFor(s);
+            if (!extras || !extras->onComplete) continue;
+            auto done = std::move(extras->onComplete);
+            if (s.target) done();
         }
     }
     DropRetired();
 }
 
 // The action is moved out while it runs, so it may replace itself through its handle.
+// Extras are found again after it: the action may make tweens, and so move the extras.
 void TweenManager::CallUpdate(std::size_t index) {
-    if (!running_[index].onUpdate) return;
-    std::function<void()> action = std::exchange(running_[index].onUpdate, nullptr);
+    TweenExtras* extras = ExtrasFor(running_[index]);
+    if (!extras || !extras->onUpdate) return;
+    std::function<void()> action = std::exchange(extras->onUpdate, nullptr);
     action();
-    if (!running_[index].onUpdate) running_[index].onUpdate = std::move(action);
+    if (TweenExtras& after = *ExtrasFor(running_[index]); !after.onUpdate) after.onUpdate = std::move(action);
 }
 
 void TweenManager::Retire(TweenState& state) {
@@ -134,23 +139,42 @@ void TweenManager::Retire(TweenState& state) {
     anyRetired_ = true;
 }
 
-std::vector<Vector3> TweenManager::TakeSparePoints() {
-    if (sparePoints_.empty()) return {};
-    std::vector<Vector3> points = std::move(sparePoints_.back());
-    sparePoints_.pop_back();
-    return points;
+TweenExtras& TweenManager::ExtrasOf(TweenState& state) {
+    if (state.extras == TweenState::kNoExtras) {
+        if (freeExtras_.empty()) {
+            state.extras = static_cast<std::uint32_t>(extras_.size());
+            extras_.emplace_back();
+        } else {
+            state.extras = freeExtras_.back();
+            freeExtras_.pop_back();
+        }
+    }
+    return extras_[state.extras];
 }
 
-void TweenManager::KeepSpare(std::vector<Vector3>& points) {
-    if (points.capacity() == 0) return;
-    points.clear();
-    sparePoints_.push_back(std::move(points));
+TweenExtras* TweenManager::ExtrasFor(const TweenState& state) {
+    return state.extras == TweenState::kNoExtras ? nullptr : &extras_[state.extras];
+}
+
+// Empties the extras for a later tween, keeping the offsets' storage.
+void TweenManager::ReleaseExtras(TweenState& state) {
+    TweenExtras* extras = ExtrasFor(state);
+    if (!extras) return;
+    extras->points.clear();
+    extras->path = PolylinePath();
+    extras->getter = nullptr;
+    extras->setter = nullptr;
+    extras->onUpdate = nullptr;
+    extras->onComplete = nullptr;
+    extras->takesOver = Tween();
+    freeExtras_.push_back(state.extras);
+    state.extras = TweenState::kNoExtras;
 }
 
 void TweenManager::StartPending() {
     for (TweenState& s : pending_) {
         if (s.retired) {
-            KeepSpare(s.points);
+            ReleaseExtras(s);
             continue;
         }
         slots_[s.slot] = Slot{slots_[s.slot].generation, static_cast<std::uint32_t>(running_.size()), false};
@@ -165,7 +189,7 @@ void TweenManager::DropRetired() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < running_.size(); ++i) {
         if (running_[i].retired) {
-            KeepSpare(running_[i].points);
+            ReleaseExtras(running_[i]);
             continue;
         }
         if (kept != i) running_[kept] = std::move(running_[i]);

@@ -31,9 +31,10 @@ public:
     void Kill(const Tween& handle);
     /// The tween of a handle, or nullptr once it has ended (or the handle is of another manager).
     TweenState* Find(const Tween& handle);
-    /// An empty list for a new tween's points, with the storage of an ended tween's when there
-    /// is one, so that shakes made every frame do not allocate.
-    std::vector<Vector3> TakeSparePoints();
+    /// The tween's extras, made empty on first use (with the storage an ended tween left,
+    /// so that shakes made every frame do not allocate). The reference holds until the next
+    /// tween gets its extras.
+    TweenExtras& ExtrasOf(TweenState& state);
 
     // See EngineSystem::OnTweens
     void OnTweens(float deltaTime) override;
@@ -49,14 +50,16 @@ private:
     void Retire(TweenState& state);
     void StartPending();
     void DropRetired();
-    void KeepSpare(std::vector<Vector3>& points);
+    TweenExtras* ExtrasFor(const TweenState& state);
+    void ReleaseExtras(TweenState& state);
 
     std::uint64_t id_;
     std::vector<TweenState> running_;
     std::vector<TweenState> pending_;  // made since the last tween phase began
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<std::vector<Vector3>> sparePoints_;
+    std::vector<TweenExtras> extras_;  // indexed by TweenState::extras
+    std::vector<std::uint32_t> freeExtras_;
     bool anyRetired_ = false;
 };
 

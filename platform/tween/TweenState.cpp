@@ -17,9 +17,9 @@ float JumpHeight(float progress, float power, int jumps) {
 
 }  // namespace
 
-void TweenState::Start(Object& object) {
+void TweenState::Start(Object& object, TweenExtras* x) {
     if (kind == TweenKind::Float) {
-        from.x = getter();
+        from.x = x->getter();
         return;
     }
     auto& t = static_cast<Transform&>(object);
@@ -40,19 +40,19 @@ void TweenState::Start(Object& object) {
         case TweenKind::ShakeScale: from = t.localScale(); break;
         case TweenKind::Path: {
             std::vector<Vector3> all;
-            all.reserve(points.size() + 1);
+            all.reserve(x->points.size() + 1);
             all.push_back(t.position());
-            all.insert(all.end(), points.begin(), points.end());
-            path = PolylinePath(std::move(all));
+            all.insert(all.end(), x->points.begin(), x->points.end());
+            x->path = PolylinePath(std::move(all));
             break;
         }
         case TweenKind::Float: break;
     }
 }
 
-void TweenState::Apply(Object& object, float fraction) {
+void TweenState::Apply(Object& object, float fraction, const TweenExtras* x) {
     if (kind == TweenKind::Float) {
-        setter(from.x + (to.x - from.x) * EaseValue(ease, fraction));
+        x->setter(from.x + (to.x - from.x) * EaseValue(ease, fraction));
         return;
     }
     auto& t = static_cast<Transform&>(object);
@@ -76,19 +76,23 @@ void TweenState::Apply(Object& object, float fraction) {
                 t.SetLocalPosition(Snapped(p));
             break;
         }
-        case TweenKind::ShakePosition: t.SetLocalPosition(Snapped(from + ShakeOffsetAt(fraction))); break;
-        case TweenKind::ShakeRotation:
-            t.SetLocalRotation(fromRotation * rotation::Euler(ShakeOffsetAt(fraction)));
+        case TweenKind::ShakePosition:
+            t.SetLocalPosition(Snapped(from + ShakeOffsetAt(x->points, fraction)));
             break;
-        case TweenKind::ShakeScale: t.SetLocalScale(Snapped(from + ShakeOffsetAt(fraction))); break;
-        case TweenKind::Path: t.SetPosition(path.PointAt(e)); break;
+        case TweenKind::ShakeRotation:
+            t.SetLocalRotation(fromRotation * rotation::Euler(ShakeOffsetAt(x->points, fraction)));
+            break;
+        case TweenKind::ShakeScale:
+            t.SetLocalScale(Snapped(from + ShakeOffsetAt(x->points, fraction)));
+            break;
+        case TweenKind::Path: t.SetPosition(x->path.PointAt(e)); break;
         case TweenKind::Float: break;
     }
 }
 
 // Each swing takes an equal share of the time and is eased on its own, so the ease shapes
 // every swing rather than bunching the swings together.
-Vector3 TweenState::ShakeOffsetAt(float fraction) const {
+Vector3 TweenState::ShakeOffsetAt(const std::vector<Vector3>& points, float fraction) const {
     const auto swings = static_cast<int>(points.size());
     const float at = std::clamp(fraction, 0.f, 1.f) * static_cast<float>(swings);
     const int swing = std::min(static_cast<int>(at), swings - 1);

@@ -29,9 +29,28 @@ enum class TweenKind : std::uint8_t {
     Float,
 };
 
-/// One tween as the manager stores it: what it moves and to where, how far it has got, and
-/// its callbacks. Callers never see it; they hold a `Tween` handle.
+/// The parts of a tween that only some kinds use (a shake's offsets, a path, a float's
+/// accessors) or only its start and end (callbacks). The manager keeps them apart from the
+/// TweenState, so that the fields every tween's update reads lie together, and reuses their
+/// storage for later tweens.
+struct TweenExtras {
+    /// Shakes: the swing offsets (see MakeShakeOffsets). Path: the waypoints after the start.
+    std::vector<Vector3> points;
+    PolylinePath path;  // built at the start, from the start position through `points`
+
+    std::function<float()> getter;
+    std::function<void(float)> setter;
+    std::function<void()> onUpdate;
+    std::function<void()> onComplete;
+    /// Killed when the tween starts (see Tween::TakeOver).
+    Tween takesOver;
+};
+
+/// One tween as the manager stores it: what it moves and to where and how far it has got.
+/// Callers never see it; they hold a `Tween` handle.
 struct TweenState {
+    static constexpr std::uint32_t kNoExtras = ~0u;
+
     TweenKind kind = TweenKind::Position;
     /// The object whose value moves: a Transform for every kind but Float.
     Ref<Object> target;
@@ -59,24 +78,17 @@ struct TweenState {
     /// Jump: peak height above the straight line [Units: m], and hops in the whole move.
     float jumpPower = 0.f;
     int jumps = 1;
-    /// Shakes: the swing offsets (see MakeShakeOffsets). Path: the waypoints after the start.
-    std::vector<Vector3> points;
-    PolylinePath path;  // built at the start, from the start position through `points`
+    /// Index of the tween's TweenExtras in its manager, or kNoExtras.
+    std::uint32_t extras = kNoExtras;
 
-    std::function<float()> getter;
-    std::function<void(float)> setter;
-    std::function<void()> onUpdate;
-    std::function<void()> onComplete;
-    /// Killed when this one starts (see Tween::TakeOver).
-    Tween takesOver;
-
-    /// Reads the start values from the target.
-    void Start(Object& object);
+    /// Reads the start values from the target. `extras` is the tween's own (null when it
+    /// has none; shakes, paths and floats always have them).
+    void Start(Object& object, TweenExtras* extras);
     /// Writes the value at `fraction` of one loop. [Limit: 0..1]
-    void Apply(Object& object, float fraction);
+    void Apply(Object& object, float fraction, const TweenExtras* extras);
 
 private:
-    Vector3 ShakeOffsetAt(float fraction) const;
+    Vector3 ShakeOffsetAt(const std::vector<Vector3>& points, float fraction) const;
     Vector3 Snapped(const Vector3& value) const;
 };
 

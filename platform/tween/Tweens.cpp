@@ -22,6 +22,15 @@ TweenState Described(TweenKind kind, Object& target, float duration) {
 
 Tween Add(TweenState&& state) { return TweenManager::Current().Add(std::move(state)); }
 
+/// Adds the tween, then has `fill` write its extras.
+template <class Fill>
+Tween AddWithExtras(TweenState&& state, const Fill& fill) {
+    TweenManager& manager = TweenManager::Current();
+    const Tween handle = manager.Add(std::move(state));
+    fill(manager.ExtrasOf(*manager.Find(handle)));
+    return handle;
+}
+
 Tween VectorTo(TweenKind kind, Transform& target, const Vector3& end, float duration) {
     TweenState s = Described(kind, target, duration);
     s.to = end;
@@ -49,10 +58,12 @@ Tween JumpTo(TweenKind kind, Transform& target, const Vector3& end, float jumpPo
 Tween Shake(TweenKind kind, Transform& target, float duration, const Vector3& strength,
             const ShakeOptions& o) {
     TweenState s = Described(kind, target, duration);
-    s.points = TweenManager::Current().TakeSparePoints();
-    MakeShakeOffsets(s.duration, strength, o.vibrato, o.randomness, o.fadeOut, Random::Shared(), s.points);
     s.snapping = o.snapping;
-    return Add(std::move(s));
+    const float length = s.duration;
+    return AddWithExtras(std::move(s), [&](TweenExtras& extras) {
+        MakeShakeOffsets(length, strength, o.vibrato, o.randomness, o.fadeOut, Random::Shared(),
+                         extras.points);
+    });
 }
 
 }  // namespace
@@ -106,10 +117,11 @@ Tween Scale(Transform& target, float end, float duration) { return Scale(target,
 Tween To(Object& owner, std::function<float()> getter, std::function<void(float)> setter, float end,
          float duration) {
     TweenState s = Described(TweenKind::Float, owner, duration);
-    s.getter = std::move(getter);
-    s.setter = std::move(setter);
     s.to.x = end;
-    return Add(std::move(s));
+    return AddWithExtras(std::move(s), [&](TweenExtras& extras) {
+        extras.getter = std::move(getter);
+        extras.setter = std::move(setter);
+    });
 }
 
 Tween ShakePosition(Transform& target, float duration, const Vector3& strength, const ShakeOptions& options) {
@@ -137,9 +149,8 @@ Tween ShakeScale(Transform& target, float duration, float strength, const ShakeO
 }
 
 Tween Path(Transform& target, std::vector<Vector3> points, float duration) {
-    TweenState s = Described(TweenKind::Path, target, duration);
-    s.points = std::move(points);
-    return Add(std::move(s));
+    return AddWithExtras(Described(TweenKind::Path, target, duration),
+                         [&](TweenExtras& extras) { extras.points = std::move(points); });
 }
 
 int Kill(const Object& target) { return TweenManager::Current().Kill(target); }
