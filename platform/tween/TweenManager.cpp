@@ -17,6 +17,17 @@ std::uint64_t NextManagerId() {
 
 enum class Progress { Waiting, Running, Completed };
 
+// How many tweens ahead the pass asks for its target's memory: targets lie scattered, and
+// with many tweens waiting for each in turn costs more than the update itself.
+constexpr std::size_t kPrefetchAhead = 8;
+
+// The first lines of the target: what a write of a transform touches lies there.
+void Prefetch(const TweenState& s) {
+    if (const Object* target = s.target.get())
+        for (int line = 0; line < 3; ++line)
+            __builtin_prefetch(reinterpret_cast<const char*>(target) + 64 * line);
+}
+
 Progress Step(TweenState& s, TweenExtras* extras, Object& target, float deltaTime) {
     if (!s.started) {
         if (s.delay > deltaTime) {
@@ -97,6 +108,7 @@ void TweenManager::OnTweens(float deltaTime) {
     // Callbacks may make tweens (they go to pending_) or kill them (a flag), so running_
     // keeps its storage for the whole pass and its elements may be referred to across calls.
     for (std::size_t i = 0; i < running_.size(); ++i) {
+        if (i + kPrefetchAhead < running_.size()) Prefetch(running_[i + kPrefetchAhead]);
         TweenState& s = running_[i];
         if (s.retired) continue;
         Object* target = s.target.get();
