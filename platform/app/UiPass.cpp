@@ -28,10 +28,11 @@ void UiPass::Draw(Engine& engine, int width, int height) {
     textures_.Prune();
     text_.BeginFrame();
     batch_.Begin(width, height);
-    std::vector<Canvas*> canvases = engine.System<EventSystem>().rootCanvases();
-    std::stable_sort(canvases.begin(), canvases.end(),
+    const std::vector<Canvas*>& roots = engine.System<EventSystem>().rootCanvases();
+    canvases_.assign(roots.begin(), roots.end());
+    std::stable_sort(canvases_.begin(), canvases_.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (const Canvas* canvas : canvases)
+    for (const Canvas* canvas : canvases_)
         if (canvas->isActiveAndEnabled()) DrawTree(canvas->gameObject());
     DrawLabels(height);
     batch_.Flush();

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/app/QuadBatch.h"
 #include "platform/app/TextDrawer.h"
 #include "platform/app/TextureCache.h"
 
 namespace platform {
 
+class Canvas;
 class Engine;
 class GameObject;
 class Image;
@@ -30,6 +33,7 @@ private:
     QuadBatch batch_;
     TextureCache textures_;
     TextDrawer text_;
+    std::vector<Canvas*> canvases_;  // the frame's root canvases in draw order; storage kept
 };
 
 }  // namespace platform
