@@ -70,6 +70,7 @@ const std::filesystem::path& DataFolder() {
 /// the main page over the first map.
 void StartOnce(benchmark::State& state) {
     platform::Engine engine;
+    game::GameScene::Register();  // the outermost engine starts from a fresh process state
     game::GameSet::Reset();
     engine.scenes().LoadScene(game::GameScene::kName);
     platform::HeadlessDriver::Run(engine, 1);
@@ -83,7 +84,6 @@ void StartOnce(benchmark::State& state) {
 void PrepareStartUp() {
     platform::Log::SetEnabled(false);
     platform::DataFolders::SetPersistentDataFolder(DataFolder());
-    game::GameScene::Register();
 }
 
 /// The process's first start: the JVM starts too (it can start once per process, so this
@@ -118,6 +118,7 @@ void FrameOfAPartWithMonstersFighting(benchmark::State& state) {
     PrepareStartUp();
     {
         platform::Engine engine;
+        game::GameScene::Register();
         game::GameSet::Reset();
         engine.scenes().LoadScene(game::GameScene::kName);
         platform::HeadlessDriver::Run(engine, 1);
