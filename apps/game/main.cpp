@@ -13,6 +13,7 @@
 #include "apps/common/StandinHost.h"
 #include "game/content/AutoPlayer.h"
 #include "game/content/GameScene.h"
+#include "game/content/PlayLog.h"
 #include "game/world/GameManager.h"
 #include "game/world/GameSet.h"
 #include "game/world/Map.h"
@@ -107,10 +108,15 @@ int Play(Options options) {
     engine.scenes().LoadScene(game::GameScene::kName);
     const std::string& error = game::GameSet::instance().configError;
     if (!error.empty()) throw std::runtime_error("cannot start: " + error);
+    const game::PlayLog& playLog = platform::GameObject::Create("PlayLog").AddComponent<game::PlayLog>();
     if (options.autoplay) platform::GameObject::Create("AutoPlayer").AddComponent<game::AutoPlayer>();
     Run(engine, options);
     game::GameSet::instance().SaveUserData();
     platform::Log::Info("ran " + std::to_string(engine.clock().frameCount) + " frames; record saved",
+                        kContext);
+    platform::Log::Info("summary: levels won " + std::to_string(playLog.levelsWon()) + ", lost " +
+                            std::to_string(playLog.levelsLost()) + ", in " +
+                            std::to_string(engine.clock().frameCount) + " frames",
                         kContext);
     return 0;
 }

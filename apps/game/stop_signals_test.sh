@@ -11,10 +11,14 @@ for signal in INT TERM HUP; do
   log=$data/run.log
   "$game" --autoplay --frames 100000000 --data-dir "$data/record" >"$log" 2>&1 &
   pid=$!
-  until grep -q "level 1 started" "$log"; do
-    kill -0 "$pid" 2>/dev/null || { echo "SIG$signal: the game ended before the level started"; cat "$log"; exit 1; }
+  for ((tenths = 0; tenths < 600; ++tenths)); do
+    grep -q "level 1 started" "$log" && break
+    kill -0 "$pid" 2>/dev/null || { echo "SIG$signal: the game ended before the level started"; tail "$log"; exit 1; }
     sleep 0.1
   done
+  if ! grep -q "level 1 started" "$log"; then
+    kill -s KILL "$pid"; echo "SIG$signal: no level started in a minute"; tail "$log"; exit 1
+  fi
   sleep 1
   kill -s "$signal" "$pid"
   status=0
