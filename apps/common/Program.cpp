@@ -11,6 +11,8 @@ namespace apps {
 Program::Program(const std::string& name, const std::string& description)
     : name_(name), commandLine_(description, name) {
     commandLine_.set_version_flag("--version", name + " " + BOXFIGHT_VERSION);
+    // Wide enough for a flag, its value and what it needs, so that each flag takes one line.
+    commandLine_.get_formatter()->column_width(38);
 }
 
 CLI::Validator Program::Count() {
