@@ -68,7 +68,7 @@ void LogLevel() {
 /// Runs the game the way the options and the machine allow.
 void Run(platform::Engine& engine, const Options& options) {
     bool shown = false;
-    platform::DesktopApp::Run run{options.frames.value_or(0), options.screenshots.empty() ? 0 : kShotEvery,
+    platform::DesktopApp::Run run{options.frames, options.screenshots.empty() ? 0 : kShotEvery,
                                   options.screenshots, [&shown](int) {
                                       if (!shown) LogLevel();
                                       shown = true;
@@ -82,9 +82,9 @@ void Run(platform::Engine& engine, const Options& options) {
             platform::Log::Info("running headless", kContext);
     }
     run.frames = options.frames.value_or(kHeadlessFrames);
-    platform::Log::Info("headless, " + std::to_string(run.frames) + " frames", kContext);
+    platform::Log::Info("headless, " + std::to_string(*run.frames) + " frames", kContext);
     if (run.screenshotEvery == 0) {
-        platform::DesktopApp::RunUndrawn(engine, run.frames, run.afterFrame);
+        platform::DesktopApp::RunUndrawn(engine, *run.frames, run.afterFrame);
     } else {
         platform::DesktopApp::RunHeadless(engine, run);
         platform::Log::Info("screenshots in " + options.screenshots, kContext);

@@ -16,6 +16,7 @@
 #include "platform/app/StopSignal.h"
 #include "platform/app/Window.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/base/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessDriver.h"
 #include "platform/core/Time.h"
@@ -80,7 +81,7 @@ private:
 
 /// A run goes on while it has frames left and no stop signal came.
 bool GoesOn(const DesktopApp::Run& run, int done) {
-    return (run.frames <= 0 || done < run.frames) && StopSignal::Received() == 0;
+    return (!run.frames || done < *run.frames) && StopSignal::Received() == 0;
 }
 
 /// What follows the step of a drawn frame: the overlays, the screenshot when one is due, and
@@ -163,6 +164,7 @@ bool DesktopApp::RunWindowed(Engine& engine, const std::string& title, const Run
 }
 
 void DesktopApp::RunHeadless(Engine& engine, const Run& run) {
+    PLATFORM_ASSERT(run.frames.has_value(), "a headless run needs its number of frames");
     Window window(Window::Settings{"headless", kHeadlessWidth, kHeadlessHeight, true});
     AttachedRenderer renderer(engine, window);
     MakeScreenshotFolder(run);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -20,8 +21,8 @@ public:
 
     /// What a drawn run does besides stepping.
     struct Run {
-        /// Frames to run; 0 runs a window until it closes. [Limit: > 0 headless]
-        int frames = 0;
+        /// Frames to run; none runs a window until it closes. [Limit: given headless]
+        std::optional<int> frames;
         /// When > 0, every frame whose number (Time::frameCount) is a multiple of it is written
         /// to `folder`/frame_NNNNN.png (the folder is made).
         int screenshotEvery = 0;
@@ -46,8 +47,8 @@ public:
                             const std::function<void(bool focused)>& onFocusChanged = {});
 
     /// Runs `run.frames` frames of HeadlessDriver::kFrameTime each, drawn offscreen at
-    /// kHeadlessWidth x kHeadlessHeight. Throws std::runtime_error when the GL context cannot
-    /// be made or a screenshot cannot be written.
+    /// kHeadlessWidth x kHeadlessHeight; asserts that `run.frames` is given. Throws std::runtime_error when
+    /// the GL context cannot be made or a screenshot cannot be written.
     static void RunHeadless(Engine& engine, const Run& run);
 
     /// Runs `frames` frames of HeadlessDriver::kFrameTime each with nothing drawn, at

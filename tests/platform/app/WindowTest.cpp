@@ -17,10 +17,10 @@ TEST(WindowTest, APictureKeepsTheShapeTheWindowOpenedWithCentredBetweenBars) {
         SDL_Rect expected;
     };
     const Case cases[] = {
-        {540, 960, {0, 0, 540, 960}},      // as opened
-        {1000, 960, {230, 0, 540, 960}},   // wider: bars left and right
-        {540, 1200, {0, 120, 540, 960}},   // taller: bars below and above
-        {270, 1000, {0, 260, 270, 480}},   // narrower: the picture shrinks to the width
+        {540, 960, {0, 0, 540, 960}},     // as opened
+        {1000, 960, {230, 0, 540, 960}},  // wider: bars left and right
+        {540, 1200, {0, 120, 540, 960}},  // taller: bars below and above
+        {270, 1000, {0, 260, 270, 480}},  // narrower: the picture shrinks to the width
     };
     for (const Case& c : cases) {
         SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), c.width, c.height);
