@@ -50,8 +50,13 @@ void AddFlags(CLI::App& flags, Options& options) {
     flags.add_option("--screenshots", options.screenshots,
                      "write a PNG of every 60th frame into this folder");
     flags.add_option("--data-dir", options.dataDir, "folder of the saved record and preferences");
-    flags.add_option("--lang", options.lang, "language of the texts: zh or en")
-        ->check(CLI::IsMember({"zh", "en"}));
+    flags.add_option("--lang", options.lang, "language of the texts: zh or en (or a locale such as zh_CN)")
+        ->check(CLI::Validator(
+            [](const std::string& code) -> std::string {
+                if (platform::LanguageFromCode(code)) return {};
+                return "wants zh or en, not \"" + code + "\"";
+            },
+            "zh|en"));
     flags.add_option("--seed", options.seed, "seed of the game's random numbers");
 }
 

@@ -21,7 +21,7 @@ rm -rf "$data"
 expect 1 "^game: .*/proc/boxfight-shots" "$game" --headless --frames 5 --screenshots /proc/boxfight-shots --data-dir "$data"
 expect 0 "running headless" env SDL_VIDEODRIVER=no-such-driver DISPLAY=:0 "$game" --frames 5 --data-dir "$data"
 expect 2 '^game: --frames: .*"abc"' "$game" --frames abc
-expect 2 "^game: --lang: --data-dir" "$game" --lang --data-dir "$data"
+expect 2 '^game: --lang: .*"--data-dir"' "$game" --lang --data-dir "$data"
 expect 0 "ran 10 frames" "$game" --headless --frames=10 --data-dir "$data"
 expect 0 "^  --seed" "$game" --help
 exit $failed
