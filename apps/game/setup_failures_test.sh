@@ -17,9 +17,13 @@ expect() {
   fi
 }
 
-rm -rf "$data"
+rm -rf "$data" && mkdir -p "$data"
+# SDL keeps the D-Bus connection it makes for a display until the process ends; in sanitizer
+# builds the leak checker would report what libdbus holds then.
+printf 'leak:libdbus-1.so\n' >"$data/display.supp"
 expect 1 "^game: .*/proc/boxfight-shots" "$game" --headless --frames 5 --screenshots /proc/boxfight-shots --data-dir "$data"
-expect 0 "running headless" env SDL_VIDEODRIVER=no-such-driver DISPLAY=:0 "$game" --frames 5 --data-dir "$data"
+expect 0 "running headless" env SDL_VIDEODRIVER=no-such-driver DISPLAY=:0 LSAN_OPTIONS=suppressions="$data/display.supp" \
+  "$game" --frames 5 --data-dir "$data"
 expect 2 '^game: --frames: .*"abc"' "$game" --frames abc
 expect 2 '^game: --lang: .*"--data-dir"' "$game" --lang --data-dir "$data"
 expect 0 "ran 10 frames" "$game" --headless --frames=10 --data-dir "$data"
