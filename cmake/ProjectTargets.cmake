@@ -65,13 +65,17 @@ function(project_bench target)
   target_compile_options(${target} PRIVATE ${PROJECT_WARNINGS})
 endfunction()
 
-# project_program(<target> SOURCES <files>... DEPS <targets>...): a program of apps/.
+# project_program(<target> SOURCES <files>... DEPS <targets>...): a program of apps/, installed
+# to bin/. The installed program keeps the run paths of the libraries it links outside the
+# system's folders (the JVM's).
 function(project_program target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${PROJECT_WARNINGS})
+  set_target_properties(${target} PROPERTIES INSTALL_RPATH_USE_LINK_PATH ON)
+  install(TARGETS ${target} RUNTIME DESTINATION bin)
 endfunction()
 
 # project_smoke_test(<name> <program> <args>... [EXPECT <regex>] [FRESH_DIR <dir>]): runs a program

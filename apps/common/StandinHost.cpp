@@ -7,6 +7,7 @@
 #include "platform/java/JavaError.h"
 #include "platform/java/JavaVm.h"
 #include "platform/log/Log.h"
+#include "platform/storage/DataFolders.h"
 #include "platform/threading/MainThreadDispatcher.h"
 
 namespace apps {
@@ -21,7 +22,7 @@ void WarnOf(const platform::JavaError& error) { platform::Log::Warning(error.wha
 StandinHost::StandinHost() {
     platform::MainThreadDispatcher::Instance();
     try {
-        platform::JavaVm::Start({BOXFIGHT_STANDIN_JAR});
+        platform::JavaVm::Start({(platform::DataFolders::JavaFolder() / BOXFIGHT_STANDIN_JAR).string()});
     } catch (const platform::JavaError& error) {
         platform::Log::Error(std::string("the SDK stand-in cannot start: ") + error.what(), "StandinHost");
     }

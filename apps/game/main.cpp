@@ -1,73 +1,63 @@
 // The game program: starts the hosted JVM with the SDK stand-in, loads the game scene and runs
 // it in a window (mouse = finger) when there is a display, else headless, a fixed 1/60 s per
 // frame, optionally writing a screenshot every second of game time; with --autoplay (headless)
-// a bot plays the levels through the pointer and logs what it does.
-//
-//   game [--headless] [--autoplay] [--frames N] [--screenshots DIR] [--data-dir DIR] [--lang zh|en] [--seed
-//   S]
+// a bot plays the levels through the pointer and logs what it does. The record is saved when
+// the run ends, however it ends: its frames run out, the window closes, Esc or Q, a stop signal.
 
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
-#include "apps/common/ProgramArguments.h"
+#include "apps/common/Program.h"
 #include "apps/common/StandinHost.h"
 #include "game/content/AutoPlayer.h"
 #include "game/content/GameScene.h"
+#include "game/content/PlayLog.h"
 #include "game/world/GameManager.h"
 #include "game/world/GameSet.h"
 #include "game/world/Map.h"
 #include "platform/app/DesktopApp.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/HeadlessDriver.h"
 #include "platform/localization/Language.h"
 #include "platform/log/Log.h"
 #include "platform/storage/DataFolders.h"
 
 namespace {
 
+constexpr const char* kContext = "game";
+/// Frames of a headless run when --frames is not given.
+constexpr int kHeadlessFrames = 600;
+/// Frames between screenshots: one a second.
+constexpr int kShotEvery = 60;
+
 struct Options {
     bool headless = false;
     bool autoplay = false;
-    int frames = 600;
+    std::optional<int> frames;
     std::string screenshots;
     std::string dataDir;
     std::string lang;
     std::uint32_t seed = 1;
 };
 
-using apps::ParseNumber;
-
-std::optional<Options> Parse(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--autoplay") {
-            options.autoplay = options.headless = true;
-        } else if (arg == "--frames" && hasValue && ParseNumber(argv[i + 1], options.frames) &&
-                   options.frames >= 0) {
-            ++i;
-        } else if (arg == "--screenshots" && hasValue) {
-            options.screenshots = argv[++i];
-        } else if (arg == "--data-dir" && hasValue) {
-            options.dataDir = argv[++i];
-        } else if (arg == "--lang" && hasValue) {
-            options.lang = argv[++i];
-        } else if (arg == "--seed" && hasValue && ParseNumber(argv[i + 1], options.seed)) {
-            ++i;
-        } else {
-            std::fprintf(stderr, "game: bad argument \"%s\"\n", argv[i]);
-            return std::nullopt;
-        }
-    }
-    return options;
+void AddFlags(CLI::App& flags, Options& options) {
+    flags.add_flag("--headless", options.headless, "run without a window, 1/60 s a frame");
+    flags.add_flag("--autoplay", options.autoplay, "headless, a bot plays the levels and logs them");
+    flags.add_option("--frames", options.frames, "frames to run (headless: 600; a window: until closed)")
+        ->check(apps::Program::Count());
+    flags.add_option("--screenshots", options.screenshots,
+                     "write a PNG of every 60th frame into this folder");
+    flags.add_option("--data-dir", options.dataDir, "folder of the saved record and preferences");
+    flags.add_option("--lang", options.lang, "language of the texts: zh or en (or a locale such as zh_CN)")
+        ->check(CLI::Validator(
+            [](const std::string& code) -> std::string {
+                if (platform::LanguageFromCode(code)) return {};
+                return "wants zh or en, not \"" + code + "\"";
+            },
+            "zh|en"));
+    flags.add_option("--seed", options.seed, "seed of the game's random numbers");
 }
 
 /// One line about the level on the screen: what the player sees when the main page shows.
@@ -77,64 +67,70 @@ void LogLevel() {
     platform::Log::Info("main page shown: level " + std::to_string(set.userData->levelIndex + 1) + ", map " +
                             map.gameObject().name() + " with " + std::to_string(map.allLevelPart.size()) +
                             " parts, " + std::to_string(map.allEnemyMonster.size()) + " enemies in the first",
-                        "game");
+                        kContext);
 }
 
 /// Runs the game the way the options and the machine allow.
 void Run(platform::Engine& engine, const Options& options) {
     bool shown = false;
-    const auto afterFrame = [&shown](int) {
-        if (!shown) LogLevel();
-        shown = true;
-    };
-    if (!options.headless && platform::DesktopApp::HasDisplay()) {
-        platform::DesktopApp::RunWindowed(engine, "boxfight", apps::StandinHost::ReportFocus);
-        return;
+    platform::DesktopApp::Run run{options.frames, options.screenshots.empty() ? 0 : kShotEvery,
+                                  options.screenshots, [&shown](int) {
+                                      if (!shown) LogLevel();
+                                      shown = true;
+                                  }};
+    if (!options.headless) {
+        if (!platform::DesktopApp::HasDisplay())
+            platform::Log::Info("no display: running headless", kContext);
+        else if (platform::DesktopApp::RunWindowed(engine, "boxfight", run, apps::StandinHost::ReportFocus))
+            return;
+        else
+            platform::Log::Info("running headless", kContext);
     }
-    if (!options.headless) platform::Log::Info("no display: running headless", "game");
-    if (options.screenshots.empty()) {
-        platform::HeadlessDriver::Run(engine, options.frames, afterFrame);
+    run.frames = options.frames.value_or(kHeadlessFrames);
+    platform::Log::Info("headless, " + std::to_string(*run.frames) + " frames", kContext);
+    if (run.screenshotEvery == 0) {
+        platform::DesktopApp::RunUndrawn(engine, *run.frames, run.afterFrame);
     } else {
-        constexpr int kShotEvery = 60;  // one a second
-        platform::DesktopApp::RunHeadless(engine, options.frames, kShotEvery, options.screenshots,
-                                          afterFrame);
-        platform::Log::Info("screenshots in " + options.screenshots, "game");
+        platform::DesktopApp::RunHeadless(engine, run);
+        platform::Log::Info("screenshots in " + options.screenshots, kContext);
     }
-    platform::Log::Info("ran " + std::to_string(options.frames) + " frames", "game");
+}
+
+int Play(Options options) {
+    options.headless = options.headless || options.autoplay;
+    const apps::StandinHost sdk;
+    platform::Engine engine;
+    engine.random().InitState(options.seed);
+    if (!options.dataDir.empty()) platform::DataFolders::SetPersistentDataFolder(options.dataDir);
+    const platform::Language language = platform::ChooseLanguage(options.lang, "");
+    platform::Log::Info("data folder " + platform::DataFolders::PersistentDataFolder().string() +
+                            ", assets " + platform::DataFolders::ApplicationDataFolder().string() +
+                            ", language " + std::string(platform::LanguageCode(language)),
+                        kContext);
+    game::GameSet::instance().localization.SetCurrentLanguage(language);
+
+    game::GameScene::Register();
+    engine.scenes().LoadScene(game::GameScene::kName);
+    const std::string& error = game::GameSet::instance().configError;
+    if (!error.empty()) throw std::runtime_error("cannot start: " + error);
+    const game::PlayLog& playLog = platform::GameObject::Create("PlayLog").AddComponent<game::PlayLog>();
+    if (options.autoplay) platform::GameObject::Create("AutoPlayer").AddComponent<game::AutoPlayer>();
+    Run(engine, options);
+    game::GameSet::instance().SaveUserData();
+    platform::Log::Info("ran " + std::to_string(engine.clock().frameCount) + " frames; record saved",
+                        kContext);
+    platform::Log::Info("summary: levels won " + std::to_string(playLog.levelsWon()) + ", lost " +
+                            std::to_string(playLog.levelsLost()) + ", in " +
+                            std::to_string(engine.clock().frameCount) + " frames",
+                        kContext);
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Options> options = Parse(argc, argv);
-    if (!options) return 2;
-
-    const apps::StandinHost sdk;
-
-    int status = 0;
-    {
-        platform::Engine engine;
-        engine.random().InitState(options->seed);
-        if (!options->dataDir.empty()) platform::DataFolders::SetPersistentDataFolder(options->dataDir);
-        game::GameSet::instance().localization.SetCurrentLanguage(
-            platform::ChooseLanguage(options->lang, ""));
-
-        game::GameScene::Register();
-        engine.scenes().LoadScene(game::GameScene::kName);
-        const std::string& error = game::GameSet::instance().configError;
-        if (!error.empty()) {
-            std::fprintf(stderr, "game: cannot start: %s\n", error.c_str());
-            status = 1;
-        } else {
-            if (options->autoplay)
-                platform::GameObject::Create("AutoPlayer").AddComponent<game::AutoPlayer>();
-            try {
-                Run(engine, *options);
-            } catch (const std::runtime_error& e) {  // no window, GL context or screenshot file
-                std::fprintf(stderr, "game: %s\n", e.what());
-                status = 1;
-            }
-        }
-    }
-    return status;
+    apps::Program program("game", "The game: in a window when there is a display, else headless.");
+    Options options;
+    AddFlags(program.commandLine(), options);
+    return program.Run(argc, argv, [&options] { return Play(options); });
 }

@@ -2,22 +2,16 @@
 // demo scene and runs it. Until the desktop window exists it always runs headless, a fixed
 // 1/60 s per frame. The demo's lines go to the log.
 //
-//   sdk_demo [--headless] [--frames N] [--press-all]
-//
-// --frames N   frames to run after the start-up frames (default 60)
-// --press-all  presses every button in turn through the pointer events (press, release two
-//              frames later), waits for the SDK's answers, and fails unless every press
-//              reached its handler
+//   sdk_demo [--headless] [--frames N] [--press-all]   (--help says what each does)
 
 #include <cstdint>
-#include <cstdio>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "apps/common/ProgramArguments.h"
+#include "apps/common/Program.h"
 #include "apps/common/StandinHost.h"
 #include "apps/sdk_demo/SdkDemoScene.h"
+#include "platform/app/DesktopApp.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessDriver.h"
 #include "platform/input/Input.h"
@@ -35,25 +29,12 @@ struct Options {
     int frames = 60;
 };
 
-using apps::ParseNumber;
-
-std::optional<Options> Parse(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--press-all") {
-            options.pressAll = true;
-        } else if (arg == "--frames" && i + 1 < argc && ParseNumber(argv[i + 1], options.frames) &&
-                   options.frames >= 0) {
-            ++i;
-        } else {
-            std::fprintf(stderr, "sdk_demo: bad argument \"%s\"\n", argv[i]);
-            return std::nullopt;
-        }
-    }
-    return options;
+void AddFlags(CLI::App& flags, Options& options) {
+    flags.add_flag("--headless", options.headless, "run without a window (the only way it runs yet)");
+    flags.add_option("--frames", options.frames, "frames to run after the start-up frames (default 60)")
+        ->check(apps::Program::Count());
+    flags.add_flag("--press-all", options.pressAll,
+                   "press every button in turn; fail unless each press reaches its handler");
 }
 
 /// Clicks every button of the scene where a finger would, then lets the answers arrive.
@@ -78,26 +59,27 @@ bool PressAll(platform::Engine& engine, const sdk_demo::SdkDemoScene& scene) {
     return *scene.clicks == pressed;
 }
 
+int Demo(const Options& options) {
+    if (!options.headless) platform::Log::Info("no window on this build yet: running headless", kContext);
+
+    const apps::StandinHost sdk;
+    platform::Engine engine;
+    const sdk_demo::SdkDemoScene scene = sdk_demo::SdkDemoScene::Build();
+    platform::HeadlessDriver::Run(engine, kStartFrames);  // the demo starts the SDK on its first frame
+    apps::StandinHost::AwaitIdle();
+    platform::HeadlessDriver::Run(engine, kStartFrames);
+    const int status = options.pressAll && !PressAll(engine, scene) ? 1 : 0;
+    platform::DesktopApp::RunUndrawn(engine, options.frames);
+    apps::StandinHost::AwaitIdle();
+    platform::Log::Info("ran " + std::to_string(engine.clock().frameCount) + " frames", kContext);
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Options> options = Parse(argc, argv);
-    if (!options) return 2;
-    if (!options->headless) platform::Log::Info("no window on this build yet: running headless", kContext);
-
-    const apps::StandinHost sdk;
-
-    int status = 0;
-    {
-        platform::Engine engine;
-        const sdk_demo::SdkDemoScene scene = sdk_demo::SdkDemoScene::Build();
-        platform::HeadlessDriver::Run(engine, kStartFrames);  // the demo starts the SDK on its first frame
-        apps::StandinHost::AwaitIdle();
-        platform::HeadlessDriver::Run(engine, kStartFrames);
-        if (options->pressAll && !PressAll(engine, scene)) status = 1;
-        platform::HeadlessDriver::Run(engine, options->frames);
-        apps::StandinHost::AwaitIdle();
-        platform::Log::Info("ran " + std::to_string(engine.clock().frameCount) + " frames", kContext);
-    }
-    return status;
+    apps::Program program("sdk_demo", "The publisher bridge's demo screen, run headless.");
+    Options options;
+    AddFlags(program.commandLine(), options);
+    return program.Run(argc, argv, [&options] { return Demo(options); });
 }

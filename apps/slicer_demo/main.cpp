@@ -3,24 +3,23 @@
 // are listed before and after (optionally with a screenshot of the result).
 //
 //   slicer_demo
-//   slicer_demo --stroke x0,y0,x1,y1 [--screenshot FILE.png]
+//   slicer_demo [--headless] --stroke x0,y0,x1,y1 [--screenshot FILE.png]
 // Stroke ends are pixels from the bottom-left of the headless 540 x 960 screen.
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <exception>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "apps/common/Program.h"
 #include "apps/slicer_demo/SlicerScene.h"
 #include "platform/app/DesktopApp.h"
 #include "platform/app/Screenshot.h"
 #include "platform/core/Engine.h"
-#include "platform/core/HeadlessDriver.h"
 #include "platform/input/Input.h"
-#include "platform/render/Screen.h"
 
 namespace {
 
@@ -29,6 +28,7 @@ struct Stroke {
 };
 
 struct Options {
+    bool headless = false;
     std::optional<Stroke> stroke;
     std::string screenshot;
 };
@@ -51,29 +51,22 @@ std::optional<Stroke> ParseStroke(std::string_view text) {
     return Stroke{{v[0], v[1]}, {v[2], v[3]}};
 }
 
-std::optional<Options> Parse(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--stroke" && i + 1 < argc) {
-            options.stroke = ParseStroke(argv[++i]);
-            if (!options.stroke) {
-                std::fprintf(stderr, "slicer_demo: --stroke wants x0,y0,x1,y1 in pixels, not \"%s\"\n",
-                             argv[i]);
-                return std::nullopt;
-            }
-        } else if (arg == "--screenshot" && i + 1 < argc) {
-            options.screenshot = argv[++i];
-        } else {
-            std::fprintf(stderr, "slicer_demo: bad argument \"%s\"\n", argv[i]);
-            return std::nullopt;
-        }
-    }
-    if (!options.screenshot.empty() && !options.stroke) {
-        std::fprintf(stderr, "slicer_demo: --screenshot goes with --stroke\n");
-        return std::nullopt;
-    }
-    return options;
+void AddFlags(CLI::App& flags, Options& options) {
+    CLI::Option* stroke =
+        flags
+            .add_option_function<std::string>(
+                "--stroke",
+                [&options](const std::string& text) {
+                    options.stroke = ParseStroke(text);
+                    if (!options.stroke)
+                        throw CLI::ValidationError("--stroke",
+                                                   "wants x0,y0,x1,y1 in pixels, not \"" + text + "\"");
+                },
+                "cut along this stroke headless, in pixels from the bottom-left of 540 x 960")
+            ->type_name("x0,y0,x1,y1");
+    flags.add_flag("--headless", options.headless, "run without a window (needs --stroke)")->needs(stroke);
+    flags.add_option("--screenshot", options.screenshot, "after the cut, write the picture to this PNG file")
+        ->needs(stroke);
 }
 
 /// Frames of the headless run: the finger goes down after the first, moves after the second
@@ -99,34 +92,29 @@ int RunStroke(platform::Engine& engine, const Options& options) {
             default: break;
         }
     };
-    if (options.screenshot.empty()) {
-        platform::Screen::SetResolution(platform::DesktopApp::kHeadlessWidth,
-                                        platform::DesktopApp::kHeadlessHeight);
-        platform::HeadlessDriver::Run(engine, kFrames, afterFrame);
-    } else {
-        platform::DesktopApp::RunHeadless(engine, kFrames, 0, {}, afterFrame);
-    }
+    if (options.screenshot.empty())
+        platform::DesktopApp::RunUndrawn(engine, kFrames, afterFrame);
+    else
+        platform::DesktopApp::RunHeadless(engine, {kFrames, 0, {}, afterFrame});
     return saved ? 0 : 1;
+}
+
+int Demo(const Options& options) {
+    platform::Engine engine;
+    slicer_demo::SlicerScene::Build();
+    if (options.stroke) return RunStroke(engine, options);
+    if (!platform::DesktopApp::HasDisplay() ||
+        !platform::DesktopApp::RunWindowed(engine, "Slicer", platform::DesktopApp::Run{}))
+        throw std::runtime_error("no window to cut in; run headless with --stroke x0,y0,x1,y1");
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Options> options = Parse(argc, argv);
-    if (!options) return 2;
-    if (!options->stroke && !platform::DesktopApp::HasDisplay()) {
-        std::fprintf(stderr,
-                     "slicer_demo: no display for a window; run headless with --stroke x0,y0,x1,y1\n");
-        return 2;
-    }
-    try {
-        platform::Engine engine;
-        slicer_demo::SlicerScene::Build();
-        if (options->stroke) return RunStroke(engine, *options);
-        platform::DesktopApp::RunWindowed(engine, "Slicer");
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "slicer_demo: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    apps::Program program("slicer_demo",
+                          "The slicer demo: cut shapes with mouse strokes, or one stroke headless.");
+    Options options;
+    AddFlags(program.commandLine(), options);
+    return program.Run(argc, argv, [&options] { return Demo(options); });
 }

@@ -1,5 +1,7 @@
 #include "game/content/AutoPlayer.h"
 
+#include "game/content/PlayLog.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -48,12 +50,6 @@ constexpr float kEdge = 20.f;
 
 bool Shown(const platform::Ref<UI>& screen) { return screen && screen->gameObject().activeInHierarchy(); }
 
-/// The game-over screen while it shows, else nullptr.
-GameOverUI* ShownGameOver(const GameManager& gm) {
-    const ScreenSet& screens = ScreenSet::Of(gm);
-    return Shown(screens.gameOverUI) ? screens.gameOverUI->GetComponent<GameOverUI>() : nullptr;
-}
-
 bool Capturable(const Monster& m) {
     const MonsterConfig* row = GameSet::instance().matter->GetMonsterData(m.monsterID);
     return row && row->kind == MonsterKind::Pocket;
@@ -87,21 +83,17 @@ const platform::Button* FindButton(const platform::Transform& root, std::string_
     return nullptr;
 }
 
-std::string Level() { return std::to_string(GameSet::instance().userData->levelIndex + 1); }
-
 }  // namespace
 
 void AutoPlayer::VisitRefs(platform::RefVisitor& v) {
     v(settling_);
     v(aimedAt_);
-    v(lastBox_);
 }
 
 void AutoPlayer::Update() {
     const GameSet& set = GameSet::instance();
     GameManager* gm = set.gameManager.get();
     if (!gm || !set.userData) return;
-    LogChanges();
     if (tapping_) {
         platform::Input::Current().Release(finger_);
         tapping_ = false;
@@ -111,7 +103,7 @@ void AutoPlayer::Update() {
         pause_ -= platform::Time::deltaTime();
         return;
     }
-    if (GameOverUI* over = ShownGameOver(*gm)) {
+    if (GameOverUI* over = PlayLog::ShownGameOver(*gm)) {
         LiftFinger();
         const platform::Transform& panel =
             over->winNode->gameObject().activeSelf() ? *over->winNode : *over->loseNode;
@@ -126,46 +118,6 @@ void AutoPlayer::Update() {
         settling_ = {};
         Play(*gm->player);
     }
-}
-
-void AutoPlayer::LogChanges() {
-    const GameSet& set = GameSet::instance();
-    const GameManager& gm = *set.gameManager;
-    const Map* map = gm.nowMap.get();
-    if (set.isGameRunning && !wasRunning_ && map) {
-        Say("level " + Level() + " started on " + map->gameObject().name());
-        lastPart_ = map->partIndex;
-        lastPlayerMonsters_ = map->allPlayerMonster.size();
-    }
-    wasRunning_ = set.isGameRunning;
-
-    const Player& player = *gm.player;
-    const Box* box = player.usingBox.get();
-    if (player.ignoreNextRelease && !lastIgnore_ && box)
-        Say("captured " + box->monsterID + " into slot " + std::to_string(box->index));
-    if (box && box == lastBox_.get()) {
-        if (box->isThrowing && !lastThrowing_) Say("threw " + box->monsterID);
-        if (!box->isThrowing && lastThrowing_) Say("the box of " + box->monsterID + " came back");
-    }
-    lastBox_ = player.usingBox;
-    lastIgnore_ = player.ignoreNextRelease;
-    lastThrowing_ = box && box->isThrowing;
-
-    if (map) {
-        if (map->partIndex > lastPart_) Say("part " + std::to_string(lastPart_ + 1) + " cleared");
-        lastPart_ = map->partIndex;
-        if (map->allPlayerMonster.size() > lastPlayerMonsters_)
-            if (const Monster* m = map->allPlayerMonster.back().get()) {
-                const Vector3 at = m->transform().position();
-                Say(m->monsterID + " released at x " + std::to_string(at.x) + ", z " + std::to_string(at.z));
-            }
-        lastPlayerMonsters_ = map->allPlayerMonster.size();
-    }
-
-    const GameOverUI* over = ShownGameOver(gm);
-    if (over && !wasOver_)
-        Say((over->winNode->gameObject().activeSelf() ? "won level " : "lost level ") + Level());
-    wasOver_ = over != nullptr;
 }
 
 void AutoPlayer::Play(Player& player) {
@@ -333,10 +285,6 @@ Vector2 AutoPlayer::ScreenCentre(const platform::Transform& rect) {
     return {(corners[0].x + corners[2].x) / 2.f, (corners[0].y + corners[2].y) / 2.f};
 }
 
-void AutoPlayer::Say(const std::string& line) {
-    char time[32];
-    std::snprintf(time, sizeof time, "%.2f s: ", platform::Time::time());
-    platform::Log::Info(time + line, "autoplay");
-}
+void AutoPlayer::Say(const std::string& line) { PlayLog::Say(line, "autoplay"); }
 
 }  // namespace game

@@ -22,7 +22,8 @@ class UI;
 /// A bot that plays the game through the pointer, as a finger would: it taps the start and
 /// back buttons, drags the view onto targets, beams capturable enemies with an empty box and
 /// throws filled boxes in front of the nearest enemy, taking boxes from the bar when the hand
-/// is empty. It logs each event of play under the context "autoplay".
+/// is empty. It logs what it aims at and takes under the context "autoplay"; the events of play
+/// are PlayLog's.
 class AutoPlayer final : public platform::Behaviour {
 public:
     /// Aim error under which the view counts as on target, per axis. [Units: degrees]
@@ -48,7 +49,6 @@ private:
         float yaw = 0.f;
     };
 
-    void LogChanges();
     void Play(Player& player);
     /// Holding an empty box: beam the nearest capturable enemy until it is captured.
     void Capture(Player& player, Monster& target);
@@ -84,16 +84,6 @@ private:
     float settled_ = 0.f;
     /// The monster the current aim was logged for.
     platform::Ref<Monster> aimedAt_;
-
-    // What the last frame saw, for the event log.
-    bool wasRunning_ = false;
-    bool wasOver_ = false;
-    int lastPart_ = 0;
-    platform::Ref<Box> lastBox_;
-    /// The game was set to ignore the next release: a capture just happened.
-    bool lastIgnore_ = false;
-    bool lastThrowing_ = false;
-    std::size_t lastPlayerMonsters_ = 0;
 };
 
 }  // namespace game

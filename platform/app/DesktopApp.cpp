@@ -1,34 +1,53 @@
 #include "platform/app/DesktopApp.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/app/Renderer.h"
 #include "platform/app/Screenshot.h"
 #include "platform/app/SdlAudioBackend.h"
+#include "platform/app/StopSignal.h"
 #include "platform/app/Window.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/base/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessDriver.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/log/Log.h"
 #include "platform/render/Screen.h"
 
 namespace platform {
 namespace {
 
-/// The renderer drawing into the window's context for as long as it lives.
+constexpr std::string_view kContext = "DesktopApp";
+
+/// The renderer drawing into the window's context for as long as it lives, with the screen
+/// the size of the window's picture.
 class AttachedRenderer {
 public:
     AttachedRenderer(Engine& engine, const Window& window) : renderer_(engine.System<Renderer>()) {
-        Screen::SetResolution(window.width(), window.height());
+        Fit(window);
         renderer_.Attach();
     }
     ~AttachedRenderer() { renderer_.Detach(); }
     AttachedRenderer(const AttachedRenderer&) = delete;
     AttachedRenderer& operator=(const AttachedRenderer&) = delete;
+
+    /// Follows the window's picture after a resize.
+    void Fit(const Window& window) {
+        const SDL_Rect picture = window.picture();
+        if (picture.w != Screen::width() || picture.h != Screen::height())
+            Screen::SetResolution(picture.w, picture.h);
+        renderer_.SetPictureOrigin(picture.x, picture.y);
+    }
 
     Renderer* operator->() const { return &renderer_; }
 
@@ -60,6 +79,53 @@ private:
     double next_ = Seconds();
 };
 
+/// A run goes on while it has frames left and no stop signal came.
+bool GoesOn(const DesktopApp::Run& run, int done) {
+    return (!run.frames || done < *run.frames) && StopSignal::Received() == 0;
+}
+
+/// What follows the step of a drawn frame: the overlays, the screenshot when one is due, and
+/// the run's own callback.
+void EndFrame(Engine& engine, const AttachedRenderer& renderer, const DesktopApp::Run& run) {
+    renderer->DrawOverlays();
+    const int frame = engine.clock().frameCount;
+    if (run.screenshotEvery > 0 && frame % run.screenshotEvery == 0) {
+        const std::filesystem::path path = DesktopApp::ScreenshotPath(run.folder, frame);
+        if (!Screenshot::Save(path.string()))
+            throw std::runtime_error("cannot write the screenshot " + path.string());
+    }
+    if (run.afterFrame) run.afterFrame(frame);
+}
+
+void MakeScreenshotFolder(const DesktopApp::Run& run) {
+    if (run.screenshotEvery > 0) std::filesystem::create_directories(run.folder);
+}
+
+/// SDL falls back to its offscreen driver when the display named cannot be reached (a stale
+/// DISPLAY): such a window would run unseen and forever. Asked for by name, it is a test's.
+bool FellBackOffscreen(const Window& window) {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return window.offscreen() && Window::HasDisplay() &&
+           (asked == nullptr || std::string_view(asked) != "offscreen");
+}
+
+/// Opens `window` on the display; false, with the reason logged, when it cannot show there.
+bool OpenWindow(std::optional<Window>& window, const std::string& title) {
+    try {
+        window.emplace(Window::Settings{title, 0, 0, false});
+    } catch (const std::runtime_error& error) {
+        Log::Error(std::string("cannot open a window: ") + error.what(), kContext);
+        return false;
+    }
+    if (!FellBackOffscreen(*window)) return true;
+    window.reset();
+    const char* display = std::getenv("DISPLAY");
+    Log::Error(std::string("cannot open a window: the display ") + (display ? display : "named") +
+                   " cannot be reached",
+               kContext);
+    return false;
+}
+
 }  // namespace
 
 bool DesktopApp::HasDisplay() { return Window::HasDisplay(); }
@@ -70,44 +136,49 @@ std::filesystem::path DesktopApp::ScreenshotPath(const std::filesystem::path& fo
     return folder / name;
 }
 
-void DesktopApp::RunWindowed(Engine& engine, const std::string& title,
+bool DesktopApp::RunWindowed(Engine& engine, const std::string& title, const Run& run,
                              const std::function<void(bool focused)>& onFocusChanged) {
-    Window window(Window::Settings{title, 0, 0, false});
-    window.onFocusChanged = onFocusChanged;
-    AttachedRenderer renderer(engine, window);
+    std::optional<Window> window;
+    if (!OpenWindow(window, title)) return false;
+    window->onFocusChanged = onFocusChanged;
+    AttachedRenderer renderer(engine, *window);
     AudioSystem& audio = engine.System<AudioSystem>();
     if (!audio.backend()) audio.SetBackend(std::make_unique<SdlAudioBackend>());
+    Log::Info("window " + std::to_string(window->width()) + "x" + std::to_string(window->height()) +
+                  " on the video driver " + Window::VideoDriver(),
+              kContext);
+    MakeScreenshotFolder(run);
 
     FramePacer pacer;
     double last = Seconds();
-    while (window.ProcessEvents(engine.System<Input>())) {
+    for (int done = 0; GoesOn(run, done) && window->ProcessEvents(engine.System<Input>()); ++done) {
+        renderer.Fit(*window);
         const double now = Seconds();
         engine.Step(static_cast<float>(now - last));
         last = now;
-        renderer->DrawOverlays();
-        window.Present();
+        EndFrame(engine, renderer, run);
+        window->Present();
         pacer.Wait();
+    }
+    return true;
+}
+
+void DesktopApp::RunHeadless(Engine& engine, const Run& run) {
+    PLATFORM_ASSERT(run.frames.has_value(), "a headless run needs its number of frames");
+    Window window(Window::Settings{"headless", kHeadlessWidth, kHeadlessHeight, true});
+    AttachedRenderer renderer(engine, window);
+    MakeScreenshotFolder(run);
+    for (int done = 0; GoesOn(run, done); ++done) {
+        engine.Step(HeadlessDriver::kFrameTime);
+        EndFrame(engine, renderer, run);
+        window.Present();
     }
 }
 
-void DesktopApp::RunHeadless(Engine& engine, int frames, int screenshotEvery,
-                             const std::filesystem::path& folder,
-                             const std::function<void(int frame)>& afterFrame) {
-    Window window(Window::Settings{"headless", kHeadlessWidth, kHeadlessHeight, true});
-    AttachedRenderer renderer(engine, window);
-    if (screenshotEvery > 0) std::filesystem::create_directories(folder);
-    for (int i = 0; i < frames; ++i) {
-        engine.Step(HeadlessDriver::kFrameTime);
-        renderer->DrawOverlays();
-        const int frame = engine.clock().frameCount;
-        if (screenshotEvery > 0 && frame % screenshotEvery == 0) {
-            const std::filesystem::path path = ScreenshotPath(folder, frame);
-            if (!Screenshot::Save(path.string()))
-                throw std::runtime_error("cannot write the screenshot " + path.string());
-        }
-        if (afterFrame) afterFrame(frame);
-        window.Present();
-    }
+void DesktopApp::RunUndrawn(Engine& engine, int frames, const std::function<void(int frame)>& afterFrame) {
+    Screen::SetResolution(kHeadlessWidth, kHeadlessHeight);
+    for (int done = 0; done < frames && StopSignal::Received() == 0; ++done)
+        HeadlessDriver::Run(engine, 1, afterFrame);
 }
 
 }  // namespace platform

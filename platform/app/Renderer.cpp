@@ -27,12 +27,22 @@ void Renderer::Attach() {
 
 void Renderer::Detach() { passes_.reset(); }
 
+void Renderer::SetPictureOrigin(int x, int y) {
+    originX_ = x;
+    originY_ = y;
+}
+
 void Renderer::OnRender() {
     if (!passes_) return;
-    glViewport(0, 0, Screen::width(), Screen::height());
     glDepthMask(GL_TRUE);
-    glClearColor(kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+    glClearColor(0.f, 0.f, 0.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glViewport(originX_, originY_, Screen::width(), Screen::height());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(originX_, originY_, Screen::width(), Screen::height());
+    glClearColor(kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const Camera* camera = Camera::main();

@@ -35,6 +35,10 @@ bool SdlAudioBackend::Open(int sampleRate) {
         Log::Warning(std::string("no audio device, the game plays silent: ") + SDL_GetError(), "Audio");
         return false;
     }
+    if (sampleRate_ == 0)
+        Log::Info("sound on the audio driver " + std::string(SDL_GetCurrentAudioDriver()) + " at " +
+                      std::to_string(sampleRate) + " Hz",
+                  "Audio");
     sampleRate_ = sampleRate;
     SDL_PauseAudioDevice(device_, 0);
     return true;

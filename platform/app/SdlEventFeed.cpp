@@ -18,7 +18,9 @@ int PointerButton(Uint8 sdlButton) {
 
 Vector2 SdlEventFeed::ToScreen(int x, int y) const {
     const Vector2 scale = drawable_ / window_;
-    return {(static_cast<float>(x) + 0.5f) * scale.x, (window_.y - static_cast<float>(y) - 0.5f) * scale.y};
+    return Vector2{(static_cast<float>(x) + 0.5f) * scale.x,
+                   (window_.y - static_cast<float>(y) - 0.5f) * scale.y} -
+           picture_;
 }
 
 void SdlEventFeed::Feed(const SDL_Event& event, Input& input) const {

@@ -1,6 +1,7 @@
 #include "platform/app/Window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -16,16 +17,36 @@ bool Named(const char* variable) {
     return value && *value;
 }
 
-/// The design size halved until it fits 90 % of the desktop's usable area.
+/// Part of the desktop's usable area a new window may take: the rest is left to the frame the
+/// window manager puts around it, whose size is known only once the window shows.
+constexpr float kDesktopShare = 0.95f;
+
+/// The largest rectangle of width over height `aspect` inside `width` x `height`, centred.
+SDL_Rect Fit(float aspect, int width, int height) {
+    SDL_Rect fitted{0, 0, width, height};
+    if (static_cast<float>(width) > aspect * static_cast<float>(height))
+        fitted.w = static_cast<int>(std::lround(aspect * static_cast<float>(height)));
+    else
+        fitted.h = static_cast<int>(std::lround(static_cast<float>(width) / aspect));
+    fitted.x = (width - fitted.w) / 2;
+    fitted.y = (height - fitted.h) / 2;
+    return fitted;
+}
+
+/// The design shape at the largest size that fits the desktop's usable area.
 void FitToDesktop(int& width, int& height) {
     SDL_Rect usable{0, 0, Window::kDesignWidth, Window::kDesignHeight};
     SDL_GetDisplayUsableBounds(0, &usable);
-    width = Window::kDesignWidth;
-    height = Window::kDesignHeight;
-    while (width > 1 && (height * 10 > usable.h * 9 || width * 10 > usable.w * 9)) {
-        width /= 2;
-        height /= 2;
-    }
+    const SDL_Rect fitted = Fit(static_cast<float>(Window::kDesignWidth) / Window::kDesignHeight,
+                                static_cast<int>(static_cast<float>(usable.w) * kDesktopShare),
+                                static_cast<int>(static_cast<float>(usable.h) * kDesktopShare));
+    width = std::max(fitted.w, 1);
+    height = std::max(fitted.h, 1);
+}
+
+bool IsClosingKey(const SDL_Event& event) {
+    return event.type == SDL_KEYDOWN &&
+           (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_q);
 }
 
 /// Starts SDL's video with the offscreen driver or the display's, and loads the GL library;
@@ -50,6 +71,11 @@ std::string StartVideo(bool offscreen) {
 
 bool Window::HasDisplay() { return Named("DISPLAY") || Named("WAYLAND_DISPLAY"); }
 
+std::string Window::VideoDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver ? driver : "none";
+}
+
 Window::Window(const Settings& settings) {
     const bool wantOffscreen = settings.offscreen || !HasDisplay();
     offscreen_ = StartVideo(wantOffscreen) == "offscreen";
@@ -69,9 +95,10 @@ Window::Window(const Settings& settings) {
         height = kDesignHeight / 2;
         if (!offscreen_) FitToDesktop(width, height);
     }
-    window_ =
-        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                         height, SDL_WINDOW_OPENGL | (offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN));
+    aspect_ = static_cast<float>(width) / static_cast<float>(height);
+    window_ = SDL_CreateWindow(
+        settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        SDL_WINDOW_OPENGL | (offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE));
     if (!window_) Fail("cannot open a " + std::to_string(width) + "x" + std::to_string(height) + " window");
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
@@ -100,15 +127,19 @@ int Window::height() const {
     return h;
 }
 
+SDL_Rect Window::picture() const { return Fit(aspect_, width(), height()); }
+
 bool Window::ProcessEvents(Input& input) {
     int pointsWide = 0, pointsHigh = 0;
     SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+    const SDL_Rect shown = picture();
     const SdlEventFeed feed({std::max(pointsWide, 1), std::max(pointsHigh, 1)},
-                            {std::max(width(), 1), std::max(height(), 1)});
+                            {std::max(width(), 1), std::max(height(), 1)},
+                            {static_cast<float>(shown.x), static_cast<float>(shown.y)});
     bool open = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) open = false;
+        if (event.type == SDL_QUIT || IsClosingKey(event)) open = false;
         if (event.type == SDL_WINDOWEVENT) {
             const Uint8 what = event.window.event;
             if (what == SDL_WINDOWEVENT_CLOSE) open = false;

@@ -1,10 +1,13 @@
 #include "platform/java/JavaVm.h"
 
 #include <atomic>
+#include <filesystem>
 #include <mutex>
+#include <sstream>
 
 #include "platform/java/JavaError.h"
 #include "platform/java/JniCache.h"
+#include "platform/storage/DataFolders.h"
 
 namespace platform {
 namespace {
@@ -24,15 +27,29 @@ struct ThreadAttachment {
 // Initial-exec TLS: the default model of position-independent code costs a call per access.
 [[gnu::tls_model("initial-exec")]] thread_local ThreadAttachment attachment;
 
+/// A VM started with a class path entry that is not there fails only at the first class it
+/// cannot find, with a message that names no file.
+void CheckClassPath(const std::string& classPath) {
+    std::istringstream entries(classPath);
+    for (std::string entry; std::getline(entries, entry, ':');)
+        if (!std::filesystem::exists(entry))
+            throw JavaError("starting the Java VM: its class path entry " + entry + " does not exist");
+}
+
 }  // namespace
 
 void JavaVm::Start(const std::vector<std::string>& classPath, const std::vector<std::string>& options) {
     std::lock_guard lock(startMutex);
     if (runningVm.load() != nullptr) throw JavaError("starting the Java VM: one is already running");
-    std::string path = "-Djava.class.path=" PLATFORM_JAVA_BRIDGE_JAR;
+    std::string path = (DataFolders::JavaFolder() / PLATFORM_JAVA_BRIDGE_JAR).string();
     for (const std::string& entry : classPath) path += ":" + entry;
+    CheckClassPath(path);
+    std::string classPathOption = "-Djava.class.path=" + path;
     std::vector<JavaVMOption> vmOptions;
-    vmOptions.push_back({path.data(), nullptr});
+    vmOptions.push_back({classPathOption.data(), nullptr});
+    // SIGINT, SIGTERM and SIGHUP are the program's: the VM's handlers would run exit() on the
+    // VM's own thread, tearing down the statics under a main thread still in its frame.
+    vmOptions.push_back({const_cast<char*>("-Xrs"), nullptr});
     for (const std::string& option : options)
         vmOptions.push_back({const_cast<char*>(option.c_str()), nullptr});
     JavaVMInitArgs args{};

@@ -43,7 +43,21 @@ std::filesystem::path DataFolders::ApplicationDataFolder() {
     if (const char* folder = NonEmptyEnvironment("BOXFIGHT_ASSETS_DIR")) {
         return folder;
     }
-    return BOXFIGHT_ASSETS_DIR;
+    return ProgramFilesFolder() / "assets";
+}
+
+std::filesystem::path DataFolders::JavaFolder() { return ProgramFilesFolder() / "java"; }
+
+std::filesystem::path DataFolders::ProgramFilesFolder() {
+    const std::filesystem::path share = std::filesystem::path("share") / "boxfight";
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path bin = executable.parent_path();
+    for (std::filesystem::path folder = bin; !folder.empty(); folder = folder.parent_path()) {
+        if (std::filesystem::is_directory(folder / share, error)) return folder / share;
+        if (folder == folder.root_path()) break;
+    }
+    return bin.parent_path() / share;
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/content/AutoPlayer.h"
+#include "game/content/PlayLog.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/CaptureSink.h"
 #include "tests/game/content/GameSceneTest.h"
@@ -12,14 +13,15 @@
 namespace game::testing_support {
 namespace {
 
-// The bot plays the real game scene through pointer events, from the main page on.
+// The bot plays the real game scene through pointer events, from the main page on, with the
+// play log noting the events.
 class AutoPlayTest : public GameSceneTest {
 protected:
-    /// The bot's log lines so far.
+    /// The lines of the bot and of the play log so far.
     std::vector<std::string> BotLines() const {
         std::vector<std::string> lines;
         for (const auto& entry : log.Entries())
-            if (entry.context == "autoplay") lines.push_back(entry.message);
+            if (entry.context == "autoplay" || entry.context == "game") lines.push_back(entry.message);
         return lines;
     }
     /// The index of the first bot line holding `text`, or -1.
@@ -37,6 +39,7 @@ TEST_F(AutoPlayTest, TheBotWinsTheFirstLevelByCapturingThenThrowing) {
     StartGame();
     ASSERT_TRUE(set().configError.empty()) << set().configError;
     platform::GameObject::Create("AutoPlayer").AddComponent<AutoPlayer>();
+    const PlayLog& playLog = platform::GameObject::Create("PlayLog").AddComponent<PlayLog>();
 
     constexpr int kMaxSeconds = 120;  // the level takes about 25 s, the win screen included
     for (int second = 0; second < kMaxSeconds && set().userData->levelIndex == 0; ++second) {
@@ -57,6 +60,8 @@ TEST_F(AutoPlayTest, TheBotWinsTheFirstLevelByCapturingThenThrowing) {
     EXPECT_GT(released, thrown) << played;
     EXPECT_GT(won, released) << played;
     EXPECT_EQ(FirstLine("lost"), -1) << played;
+    EXPECT_EQ(playLog.levelsWon(), 1);
+    EXPECT_EQ(playLog.levelsLost(), 0);
 }
 
 }  // namespace

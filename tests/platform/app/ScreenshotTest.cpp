@@ -212,7 +212,7 @@ protected:
 
     /// Runs two frames and reads the second one's screenshot.
     std::unique_ptr<Picture> Shoot() {
-        DesktopApp::RunHeadless(ctx_.engine(), 2, 2, folder_);
+        DesktopApp::RunHeadless(ctx_.engine(), {2, 2, folder_, {}});
         auto picture = std::make_unique<Picture>(DesktopApp::ScreenshotPath(folder_, 2));
         EXPECT_TRUE(picture->loaded());
         return picture;
@@ -319,7 +319,7 @@ TEST(HeadlessRunTest, WritesEveryNthFrameAndReportsEachFrame) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                          ("platform_app_run_" + std::to_string(::getpid())) / "nested";
     std::vector<int> seen;
-    DesktopApp::RunHeadless(ctx.engine(), 5, 2, folder, [&](int frame) { seen.push_back(frame); });
+    DesktopApp::RunHeadless(ctx.engine(), {5, 2, folder, [&](int frame) { seen.push_back(frame); }});
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5}));
     std::vector<std::string> written;
     for (const auto& entry : std::filesystem::directory_iterator(folder))

@@ -28,17 +28,18 @@ SDL_Event Motion(int x, int y, Uint32 state) {
 
 TEST(SdlEventFeedTest, PointsMapToPixelCentresFromTheBottomLeft) {
     struct Case {
-        Vector2 window, drawable;
+        Vector2 window, drawable, picture;
         int x, y;
         Vector2 expected;
     };
     const Case cases[] = {
-        {{540, 960}, {540, 960}, 0, 0, {0.5f, 959.5f}},      // top-left point: top row
-        {{540, 960}, {540, 960}, 539, 959, {539.5f, 0.5f}},  // bottom-right point: bottom row
-        {{270, 480}, {540, 960}, 10, 10, {21.f, 939.f}},     // high-density display: two pixels a point
+        {{540, 960}, {540, 960}, {0, 0}, 0, 0, {0.5f, 959.5f}},      // top-left point: top row
+        {{540, 960}, {540, 960}, {0, 0}, 539, 959, {539.5f, 0.5f}},  // bottom-right point: bottom row
+        {{270, 480}, {540, 960}, {0, 0}, 10, 10, {21.f, 939.f}},  // high-density display: two pixels a point
+        {{1000, 960}, {1000, 960}, {230, 0}, 230, 0, {0.5f, 959.5f}},  // letterboxed: the picture's top-left
     };
     for (const Case& c : cases) {
-        const Vector2 at = SdlEventFeed(c.window, c.drawable).ToScreen(c.x, c.y);
+        const Vector2 at = SdlEventFeed(c.window, c.drawable, c.picture).ToScreen(c.x, c.y);
         EXPECT_FLOAT_EQ(at.x, c.expected.x) << c.x << "," << c.y;
         EXPECT_FLOAT_EQ(at.y, c.expected.y) << c.x << "," << c.y;
     }

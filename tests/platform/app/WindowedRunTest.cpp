@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "platform/app/DesktopApp.h"
@@ -47,7 +48,8 @@ TEST(WindowedRunTest, StepsPacedFramesUntilTheWindowClosesAndReportsFocus) {
     Time::SetTargetFrameRate(20);
     std::vector<bool> focus;
 
-    DesktopApp::RunWindowed(ctx.engine(), "test", [&](bool focused) { focus.push_back(focused); });
+    EXPECT_TRUE(
+        DesktopApp::RunWindowed(ctx.engine(), "test", {}, [&](bool focused) { focus.push_back(focused); }));
     unsetenv("SDL_AUDIODRIVER");
 
     ASSERT_EQ(user.frameTimes.size(), 4u);
@@ -61,6 +63,52 @@ TEST(WindowedRunTest, StepsPacedFramesUntilTheWindowClosesAndReportsFocus) {
         EXPECT_EQ(user.height, DesktopApp::kHeadlessHeight);
     }
     EXPECT_NE(dynamic_cast<SdlAudioBackend*>(ctx.engine().System<AudioSystem>().backend()), nullptr);
+}
+
+/// Presses a key in the second frame.
+class KeyPresser final : public Behaviour {
+public:
+    SDL_Keycode key = SDLK_UNKNOWN;
+    int frames = 0;
+
+    void Update() override {
+        if (++frames != 2) return;
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        SDL_PushEvent(&event);
+    }
+};
+
+class WindowedRunKeysTest : public testing::TestWithParam<SDL_Keycode> {};
+
+TEST_P(WindowedRunKeysTest, AClosingKeyEndsTheRun) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SceneTestContext ctx;
+    auto& presser = GameObject::Create("Presser").AddComponent<KeyPresser>();
+    presser.key = GetParam();
+    Time::SetTargetFrameRate(0);
+
+    EXPECT_TRUE(DesktopApp::RunWindowed(ctx.engine(), "test", {}));
+    EXPECT_EQ(presser.frames, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EscapeAndQ, WindowedRunKeysTest, testing::Values(SDLK_ESCAPE, SDLK_q));
+
+TEST(WindowedRunTest, RunsTheFramesAskedForWithTheirScreenshots) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SceneTestContext ctx;
+    Time::SetTargetFrameRate(0);
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "windowed_shots";
+    std::filesystem::remove_all(folder);
+    std::vector<int> frames;
+
+    EXPECT_TRUE(DesktopApp::RunWindowed(ctx.engine(), "test",
+                                        {4, 2, folder, [&frames](int frame) { frames.push_back(frame); }}));
+
+    EXPECT_EQ(frames.size(), 4u);
+    EXPECT_TRUE(std::filesystem::exists(DesktopApp::ScreenshotPath(folder, 2)));
+    EXPECT_TRUE(std::filesystem::exists(DesktopApp::ScreenshotPath(folder, 4)));
 }
 
 }  // namespace

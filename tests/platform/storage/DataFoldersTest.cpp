@@ -64,12 +64,18 @@ TEST(DataFoldersTest, PersistentFolderTakesTheFirstOfFlagVariableXdgAndHome) {
     DataFolders::SetPersistentDataFolder({});
 }
 
-TEST(DataFoldersTest, ApplicationFolderIsTheProjectAssetsUnlessTheVariableSaysOtherwise) {
+TEST(DataFoldersTest, ProgramFilesAreFoundAboveTheExecutableAndTheAssetsVariableWins) {
     Environment environment;
     environment.Set("BOXFIGHT_ASSETS_DIR", nullptr);
-    EXPECT_EQ(DataFolders::ApplicationDataFolder().filename(), "assets");
-    EXPECT_TRUE(
-        std::filesystem::exists(DataFolders::ApplicationDataFolder().parent_path() / "CMakeLists.txt"));
+    const std::filesystem::path files = DataFolders::ProgramFilesFolder();
+    EXPECT_EQ(files.filename(), "boxfight");
+    EXPECT_EQ(files.parent_path().filename(), "share");
+    // The test program lives in the build tree, laid out like an installed prefix.
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe");
+    EXPECT_EQ(executable.string().rfind(files.parent_path().parent_path().string(), 0), 0u) << executable;
+    EXPECT_EQ(DataFolders::ApplicationDataFolder(), files / "assets");
+    EXPECT_TRUE(std::filesystem::exists(DataFolders::ApplicationDataFolder() / "gamedata.json"));
+    EXPECT_TRUE(std::filesystem::exists(DataFolders::JavaFolder() / "platform_java.jar"));
     environment.Set("BOXFIGHT_ASSETS_DIR", "/opt/game/assets");
     EXPECT_EQ(DataFolders::ApplicationDataFolder(), std::filesystem::path("/opt/game/assets"));
 }
