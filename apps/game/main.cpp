@@ -73,6 +73,7 @@ std::optional<Options> Parse(int argc, char** argv) {
 /// One line about the level on the screen: what the player sees when the main page shows.
 void LogLevel() {
     const game::GameSet& set = game::GameSet::instance();
+    if (!set.gameManager->nowMap) return;  // the level could not start, as logged
     const game::Map& map = *set.gameManager->nowMap;
     platform::Log::Info("main page shown: level " + std::to_string(set.userData->levelIndex + 1) + ", map " +
                             map.gameObject().name() + " with " + std::to_string(map.allLevelPart.size()) +
@@ -132,6 +133,10 @@ int main(int argc, char** argv) {
                 Run(engine, *options);
             } catch (const std::runtime_error& e) {  // no window, GL context or screenshot file
                 std::fprintf(stderr, "game: %s\n", e.what());
+                status = 1;
+            }
+            if (!error.empty()) {  // a level whose map could not be made
+                std::fprintf(stderr, "game: stopped: %s\n", error.c_str());
                 status = 1;
             }
         }

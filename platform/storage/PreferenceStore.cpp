@@ -32,7 +32,10 @@ std::filesystem::path PreferenceStore::DefaultFile() {
     return DataFolders::PersistentDataFolder() / "preferences.json";
 }
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+PreferenceStore::PreferenceStore(std::filesystem::path file, std::vector<IntEntry> declared)
+    : file_(std::move(file)), declared_(std::move(declared)) {
+    Load();
+}
 
 PreferenceStore::~PreferenceStore() {
     if (!unsaved_) {
@@ -88,6 +91,18 @@ Result<PreferenceStore::Entries> PreferenceStore::Read() const {
                 source, key);
         }
     }
+    for (const IntEntry& entry : declared_) {
+        const auto found = entries.find(entry.key);
+        if (found == entries.end()) continue;
+        const int* number = std::get_if<int>(&found->second);
+        if (!number || *number < entry.minimum || *number > entry.maximum) {
+            const std::string key(entry.key);
+            return Error(number ? Error::Kind::OutOfRange : Error::Kind::WrongType,
+                         "preference file " + source + " field \"" + key + "\" is not an integer within " +
+                             std::to_string(entry.minimum) + ".." + std::to_string(entry.maximum),
+                         source, key);
+        }
+    }
     return entries;
 }
 
@@ -110,11 +125,21 @@ std::string PreferenceStore::GetText(std::string_view key, std::string_view defa
 void PreferenceStore::SetInt(std::string_view key, int value) {
     entries_.insert_or_assign(std::string(key), value);
     unsaved_ = true;
+    changed_ = true;
 }
 
 void PreferenceStore::SetText(std::string_view key, std::string_view value) {
     entries_.insert_or_assign(std::string(key), std::string(value));
     unsaved_ = true;
+    changed_ = true;
+}
+
+Result<void> PreferenceStore::SaveChanges() {
+    if (!changed_) {
+        return {};
+    }
+    changed_ = false;
+    return Save();
 }
 
 Result<void> PreferenceStore::Save() {
