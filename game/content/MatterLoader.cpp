@@ -17,6 +17,7 @@
 #include "game/world/Map.h"
 #include "game/world/Monster.h"
 #include "game/world/UserData.h"
+#include "platform/formats/JsonParser.h"
 #include "platform/storage/FileAccess.h"
 
 namespace game {
@@ -192,13 +193,15 @@ platform::Result<std::unique_ptr<Matter>> MatterLoader::Load(const std::filesyst
 
 platform::Result<std::unique_ptr<Matter>> MatterLoader::Parse(std::string_view text,
                                                               const std::string& file) {
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& problem) {
-        // Not only syntax: a number beyond double's range is refused by the parser as well.
-        return Error(ErrorKind::Malformed, file + ": not valid JSON (" + problem.what() + ")", file);
+    platform::Result<nlohmann::json> parsed = platform::JsonParser::Parse(text);
+    if (!parsed) {
+        const Error& problem = parsed.error();
+        return Error(
+            problem.kind,
+            file + ": not valid JSON" + platform::JsonParser::Where(problem) + " (" + problem.message + ")",
+            file, problem.field);
     }
+    const nlohmann::json json = std::move(parsed).value();
     if (!json.is_object()) return Error(ErrorKind::WrongType, file + ": not a JSON object", file);
     auto matter = std::make_unique<Matter>();
     try {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/formats/JsonParser.h"
 #include "platform/log/Log.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DamagedFile.h"
@@ -73,10 +74,17 @@ Result<PreferenceStore::Entries> PreferenceStore::Read() const {
         return text.error();
     }
     const std::string source = file_.string();
-    const nlohmann::json stored = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    const Result<nlohmann::json> parsed = JsonParser::Parse(*text);
+    if (!parsed) {
+        const Error& problem = parsed.error();
+        return Error(problem.kind,
+                     "preference file " + source + " is not JSON" + JsonParser::Where(problem) + ": " +
+                         problem.message,
+                     source, problem.field);
+    }
+    const nlohmann::json& stored = *parsed;
     if (!stored.is_object()) {
-        return Error(stored.is_discarded() ? Error::Kind::Malformed : Error::Kind::WrongType,
-                     "preference file " + source + " is not a JSON object", source);
+        return Error(Error::Kind::WrongType, "preference file " + source + " is not a JSON object", source);
     }
     Entries entries;
     for (const auto& [key, value] : stored.items()) {

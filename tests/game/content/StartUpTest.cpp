@@ -163,9 +163,10 @@ TEST_F(StartUp, DamagedFilesAreKeptAsideOrRefusedNamingTheFileAndTheField) {
     const std::string countOver = Number(zrg::ZRGSDKManager::kMaxCount + 1LL);
     const std::vector<Case> cases = {
         {File::Record, "1e400", ""},
+        {File::Record, R"({"type": "UserData", "value": {"levelIndex": 1e400}})", "levelIndex"},
         {File::Record, RecordWith("levelIndex", Number(INT_MAX)), "levelIndex"},
         {File::Record, RecordWith("levelIndex", Number(UserData::kMaxLevelIndex + 1)), "levelIndex"},
-        {File::Record, RecordWith("levelIndex", "1e400"), ""},
+        {File::Record, RecordWith("extraSlotCount", "1e400"), "extraSlotCount"},
         {File::Record, RecordWith("extraSlotCount", "1000000"), "extraSlotCount"},
         {File::Record, RecordWith("extraSlotCount", Number(UserData::kMaxExtraSlotCount + 1)),
          "extraSlotCount"},
@@ -177,8 +178,8 @@ TEST_F(StartUp, DamagedFilesAreKeptAsideOrRefusedNamingTheFileAndTheField) {
         {File::Preferences, R"({"ZRGPassCnt": )" + Number(INT_MAX) + "}", "ZRGPassCnt"},
         {File::Preferences, R"({"ZRGLoginCnt": )" + countOver + "}", "ZRGLoginCnt"},
         {File::Preferences, R"({"ZRGReviewIsShown": 2})", "ZRGReviewIsShown"},
-        {File::Preferences, R"({"ZRGPassCnt": 1e400})", ""},
-        {File::GameData, R"("atkCD": 1e400)", ""},
+        {File::Preferences, R"({"ZRGPassCnt": 1e400})", "ZRGPassCnt"},
+        {File::GameData, R"("atkCD": 1e400)", "allMonster[0].atkCD"},
         {File::GameData, R"("allBox": )" + Number(INT_MAX), "allBox"},
         {File::GameData, R"("allBox": 1000000)", "allBox"},
         {File::GameData, R"("allBox": )" + Number(Matter::kMaxAllBox + 1), "allBox"},
@@ -248,7 +249,7 @@ TEST_F(StartUp, DamagedFilesAreKeptAsideOrRefusedNamingTheFileAndTheField) {
             const std::string& why = set().configError;
             EXPECT_NE(why.find(texts::matterPath), std::string::npos) << why;
             if (!c.field.empty()) {
-                EXPECT_NE(why.find("field \"" + c.field + "\""), std::string::npos) << why;
+                EXPECT_NE(why.find(" field \"" + c.field + "\""), std::string::npos) << why;
             }
             EXPECT_FALSE(std::filesystem::exists(RecordFile()));
             EXPECT_FALSE(manager().nowMap);
