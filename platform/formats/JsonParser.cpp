@@ -37,10 +37,13 @@ Result<json> JsonParser::Parse(std::string_view text) {
     const auto itemDone = [&levels] {
         if (!levels.empty() && levels.back().list) ++levels.back().index;
     };
-    const json::parser_callback_t follow = [&levels, &itemDone](int, json::parse_event_t event, json& parsed) {
+    const json::parser_callback_t follow = [&levels, &itemDone](int, json::parse_event_t event,
+                                                                json& parsed) {
         switch (event) {
             case json::parse_event_t::object_start: levels.push_back({}); break;
-            case json::parse_event_t::array_start: levels.push_back({.list = true, .key = {}, .index = 0}); break;
+            case json::parse_event_t::array_start:
+                levels.push_back({.list = true, .key = {}, .index = 0});
+                break;
             case json::parse_event_t::key: levels.back().key = parsed.get<std::string>(); break;
             case json::parse_event_t::object_end:
             case json::parse_event_t::array_end:

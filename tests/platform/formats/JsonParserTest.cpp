@@ -23,7 +23,8 @@ TEST(JsonParserTest, AnErrorNamesTheFieldWhereTheParserStopped) {
         ASSERT_FALSE(parsed) << c.text;
         EXPECT_EQ(parsed.error().field, c.field) << c.text;
         EXPECT_EQ(parsed.error().kind, Error::Kind::Malformed) << c.text;
-        EXPECT_EQ(JsonParser::Where(parsed.error()), *c.field ? " at field \"" + std::string(c.field) + "\"" : "");
+        EXPECT_EQ(JsonParser::Where(parsed.error()),
+                  *c.field ? " at field \"" + std::string(c.field) + "\"" : "");
     }
     const Result<nlohmann::json> good = JsonParser::Parse(R"({"rows": [{"x": 1}], "n": 2.5})");
     ASSERT_TRUE(good);
