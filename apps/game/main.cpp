@@ -63,6 +63,7 @@ void AddFlags(CLI::App& flags, Options& options) {
 /// One line about the level on the screen: what the player sees when the main page shows.
 void LogLevel() {
     const game::GameSet& set = game::GameSet::instance();
+    if (!set.gameManager->nowMap) return;  // the level could not start, as logged
     const game::Map& map = *set.gameManager->nowMap;
     platform::Log::Info("main page shown: level " + std::to_string(set.userData->levelIndex + 1) + ", map " +
                             map.gameObject().name() + " with " + std::to_string(map.allLevelPart.size()) +
@@ -116,6 +117,7 @@ int Play(Options options) {
     const game::PlayLog& playLog = platform::GameObject::Create("PlayLog").AddComponent<game::PlayLog>();
     if (options.autoplay) platform::GameObject::Create("AutoPlayer").AddComponent<game::AutoPlayer>();
     Run(engine, options);
+    if (!error.empty()) throw std::runtime_error("stopped: " + error);  // a level whose map could not be made
     game::GameSet::instance().SaveUserData();
     platform::Log::Info("ran " + std::to_string(engine.clock().frameCount) + " frames; record saved",
                         kContext);

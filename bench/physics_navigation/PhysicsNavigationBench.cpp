@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "platform/base/Assert.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneTestContext.h"
@@ -48,7 +49,10 @@ void BM_FrameOfAgentsAndBodies(benchmark::State& state) {
     SceneTestContext ctx;
     Random& random = ctx.engine().random();
     BuildLevel(random);
-    ctx.engine().System<NavigationWorld>().Build();
+    if (!ctx.engine().System<NavigationWorld>().Build()) {
+        state.SkipWithError("the level does not bake");
+        return;
+    }
     std::vector<NavMeshAgent*> agents;
     for (int i = 0; i < state.range(0); ++i) {
         GameObject& o = GameObject::Create("Agent");
@@ -96,7 +100,7 @@ BENCHMARK(BM_Bake40x40Level)->Unit(benchmark::kMillisecond);
 struct PathFixture {
     PathFixture() {
         BuildLevel(ctx.engine().random());
-        world.Build();
+        PLATFORM_ASSERT(world.Build().ok(), "the benchmark level bakes");
         for (int i = 0; i < 64; ++i)
             pairs.emplace_back(RandomPoint(ctx.engine().random()), RandomPoint(ctx.engine().random()));
     }

@@ -16,6 +16,8 @@
 #include "game/world/Box.h"
 #include "game/world/Map.h"
 #include "game/world/Monster.h"
+#include "game/world/UserData.h"
+#include "platform/formats/JsonParser.h"
 #include "platform/storage/FileAccess.h"
 
 namespace game {
@@ -45,12 +47,11 @@ void ReadSounds(const GameDataReader& data, Matter& matter) {
     matter.takeFalseAudio = Sound(sounds, "takeFalseAudio");
     matter.winAudio = Sound(sounds, "winAudio");
     matter.loseAudio = Sound(sounds, "loseAudio");
-    for (const std::string& key : sounds.Texts("FightAudio")) {
+    for (const std::string& key : sounds.Texts("FightAudio", 1, Matter::kMaxFightAudio)) {
         Matter::Clip clip = ClipLibrary::Make(key);
         if (!clip) sounds.Fail("FightAudio", ErrorKind::OutOfRange, "names no sound: \"" + key + "\"");
         matter.FightAudio.push_back(std::move(clip));
     }
-    if (matter.FightAudio.empty()) sounds.Fail("FightAudio", ErrorKind::OutOfRange, "is empty");
 }
 
 std::unique_ptr<GameObject> BuildTemplate(std::string_view key) {
@@ -99,19 +100,15 @@ MonsterKind Kind(const GameDataReader& row) {
 
 std::vector<MonsterConfig> ReadMonsters(const GameDataReader& data, const char* table, Matter& matter) {
     std::vector<MonsterConfig> rows;
-    for (const GameDataReader& row : data.List(table)) {
+    for (const GameDataReader& row : data.List(table, 0, Matter::kMaxMonsterRows)) {
         MonsterConfig config;
         config.ID = row.Text("ID");
         config.color = row.Color("color");
-        config.lifeNum = row.Int("lifeNum");
-        if (config.lifeNum <= 0) row.Fail("lifeNum", ErrorKind::OutOfRange, "is not above 0");
-        config.power = row.Int("power");
-        if (config.power < 0) row.Fail("power", ErrorKind::OutOfRange, "is below 0");
-        config.atkCD = row.Float("atkCD");
-        if (config.atkCD < 0.f) row.Fail("atkCD", ErrorKind::OutOfRange, "is below 0");
+        config.lifeNum = row.Int("lifeNum", 1, MonsterConfig::kMaxLifeNum);
+        config.power = row.Int("power", 0, MonsterConfig::kMaxPower);
+        config.atkCD = row.Float("atkCD", 0.f, MonsterConfig::kMaxAttackCooldown);
         config.kind = Kind(row);
-        const float size = row.Float("size");
-        if (size <= 0.f) row.Fail("size", ErrorKind::OutOfRange, "is not above 0");
+        const float size = row.Float("size", MonsterBuilder::kMinSize, MonsterBuilder::kMaxSize);
         config.headIma = PortraitPainter::Paint(config.color, config.ID);
         matter.templates.push_back(MonsterBuilder::Build(config.ID, config.color, size));
         config.monster = matter.templates.back()->GetComponent<Monster>();
@@ -120,10 +117,17 @@ std::vector<MonsterConfig> ReadMonsters(const GameDataReader& data, const char* 
     return rows;
 }
 
-float PositiveFloat(const GameDataReader& reader, const char* name) {
-    const float value = reader.Float(name);
-    if (value <= 0.f) reader.Fail(name, ErrorKind::OutOfRange, "is not above 0");
-    return value;
+/// A point of the field `name` that must lie on the layout's ground.
+platform::Vector2 PointOnGround(const GameDataReader& reader, const char* name, const MapLayout& layout) {
+    const platform::Vector2 point = reader.Vec2(name, -MapLayout::kMaxExtent, MapLayout::kMaxExtent);
+    const platform::Vector2 offset = glm::abs(point - layout.groundCenter);
+    if (offset.x > layout.groundSize.x / 2.f || offset.y > layout.groundSize.y / 2.f)
+        reader.Fail(name, ErrorKind::OutOfRange, "lies off the ground");
+    return point;
+}
+
+float Yaw(const GameDataReader& reader, const char* name) {
+    return reader.Float(name, -MapLayout::kMaxYaw, MapLayout::kMaxYaw);
 }
 
 bool HasMonster(const Matter& matter, const std::string& id) {
@@ -136,48 +140,47 @@ MapLayout ReadLayout(const GameDataReader& row, const Matter& matter) {
     MapLayout layout;
     layout.ID = row.Text("ID");
     const GameDataReader ground = row.Object("ground");
-    layout.groundCenter = ground.Vec2("center");
-    layout.groundSize = ground.Vec2("size");
-    if (layout.groundSize.x <= 0.f || layout.groundSize.y <= 0.f)
-        ground.Fail("size", ErrorKind::OutOfRange, "is not above 0");
+    layout.groundCenter = ground.Vec2("center", -MapLayout::kMaxExtent, MapLayout::kMaxExtent);
+    layout.groundSize = ground.Vec2("size", MapLayout::kMinSize, MapLayout::kMaxGroundSize);
     layout.groundColor = ground.Color("color");
-    for (const GameDataReader& wall : row.List("walls")) {
-        const platform::Vector2 size = wall.Vec2("size");
-        if (size.x <= 0.f || size.y <= 0.f) wall.Fail("size", ErrorKind::OutOfRange, "is not above 0");
-        layout.walls.push_back({wall.Vec2("center"), size, PositiveFloat(wall, "height")});
+    for (const GameDataReader& wall : row.List("walls", 0, MapLayout::kMaxWalls)) {
+        const platform::Vector2 size = wall.Vec2("size", MapLayout::kMinSize, MapLayout::kMaxGroundSize);
+        const platform::Vector2 center = PointOnGround(wall, "center", layout);
+        layout.walls.push_back(
+            {center, size, wall.Float("height", MapLayout::kMinSize, MapLayout::kMaxWallHeight)});
     }
-    for (const GameDataReader& part : row.List("parts")) {
-        MapLayout::Part config{part.Vec2("player"), part.Float("playerYaw"), {}};
-        for (const GameDataReader& spawn : part.List("spawns")) {
+    for (const GameDataReader& part : row.List("parts", 1, MapLayout::kMaxParts)) {
+        MapLayout::Part config{PointOnGround(part, "player", layout), Yaw(part, "playerYaw"), {}};
+        // A part is cleared when its last enemy falls: one without enemies could never be.
+        for (const GameDataReader& spawn : part.List("spawns", 1, MapLayout::kMaxSpawns)) {
             const std::string id = spawn.Text("monsterID");
             if (!HasMonster(matter, id))
                 spawn.Fail("monsterID", ErrorKind::OutOfRange, "names no monster: \"" + id + "\"");
-            config.spawns.push_back({id, spawn.Vec2("pos"), spawn.Float("yaw")});
+            config.spawns.push_back({id, PointOnGround(spawn, "pos", layout), Yaw(spawn, "yaw")});
         }
         layout.parts.push_back(std::move(config));
     }
-    if (layout.parts.empty()) row.Fail("parts", ErrorKind::OutOfRange, "is empty");
     return layout;
 }
 
 void ReadMaps(const GameDataReader& data, Matter& matter) {
-    for (const GameDataReader& row : data.List("allMap")) {
+    for (const GameDataReader& row : data.List("allMap", 1, Matter::kMaxMapRows)) {
         const MapLayout layout = ReadLayout(row, matter);
         matter.templates.push_back(MapBuilder::Build(layout));
         matter.allMap.push_back({layout.ID, matter.templates.back()->GetComponent<Map>()});
     }
-    for (const GameDataReader& row : data.List("allLevel")) {
+    for (const GameDataReader& row : data.List("allLevel", 1, Matter::kMaxLevelRows)) {
         const std::string id = row.Text("LevelId");
         if (!matter.GetMapData(id))
             row.Fail("LevelId", ErrorKind::OutOfRange, "names no map: \"" + id + "\"");
         matter.allLevel.push_back({id});
     }
-    if (matter.allLevel.empty()) data.Fail("allLevel", ErrorKind::OutOfRange, "is empty");
 }
 
 void ReadUnlocks(const GameDataReader& data, Matter& matter) {
-    for (const GameDataReader& row : data.List("allBoxUnLockConfig"))
-        matter.allBoxUnLockConfig.push_back({row.Int("index"), row.Int("unlockLevel")});
+    for (const GameDataReader& row : data.List("allBoxUnLockConfig", 0, Matter::kMaxUnlockRows))
+        matter.allBoxUnLockConfig.push_back({row.Int("index", 0, BoxUnLockConfig::kMaxIndex),
+                                             row.Int("unlockLevel", 0, UserData::kMaxLevelIndex)});
 }
 
 }  // namespace
@@ -190,19 +193,20 @@ platform::Result<std::unique_ptr<Matter>> MatterLoader::Load(const std::filesyst
 
 platform::Result<std::unique_ptr<Matter>> MatterLoader::Parse(std::string_view text,
                                                               const std::string& file) {
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& problem) {
-        // Not only syntax: a number beyond double's range is refused by the parser as well.
-        return Error(ErrorKind::Malformed, file + ": not valid JSON (" + problem.what() + ")", file);
+    platform::Result<nlohmann::json> parsed = platform::JsonParser::Parse(text);
+    if (!parsed) {
+        const Error& problem = parsed.error();
+        return Error(
+            problem.kind,
+            file + ": not valid JSON" + platform::JsonParser::Where(problem) + " (" + problem.message + ")",
+            file, problem.field);
     }
+    const nlohmann::json json = std::move(parsed).value();
     if (!json.is_object()) return Error(ErrorKind::WrongType, file + ": not a JSON object", file);
     auto matter = std::make_unique<Matter>();
     try {
         const GameDataReader data(json, file);
-        if (json.contains("allBox")) matter->allBox = data.Int("allBox");
-        if (matter->allBox < 1) data.Fail("allBox", ErrorKind::OutOfRange, "is below 1");
+        if (json.contains("allBox")) matter->allBox = data.Int("allBox", 1, Matter::kMaxAllBox);
         ReadSounds(data, *matter);
         ReadTemplates(data, *matter);
         matter->allMonster = ReadMonsters(data, "allMonster", *matter);

@@ -23,7 +23,11 @@ public:
     /// Time into the attack clip at which the hit lands. [Units: s]
     static constexpr float kHitTime = 0.3f;
 
-    /// `size` scales the model. [Limit: > 0]
+    /// The range of a model's scale. [Limit: kMinSize..kMaxSize]
+    static constexpr float kMinSize = 0.05f;
+    static constexpr float kMaxSize = 10.f;
+
+    /// `size` scales the model. [Limit: kMinSize..kMaxSize]
     static std::unique_ptr<platform::GameObject> Build(const std::string& id, const platform::Color& color,
                                                        float size);
     /// The state machine every monster runs: idle, walk, attack, die and cheer.

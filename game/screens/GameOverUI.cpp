@@ -29,7 +29,7 @@ void GameOverUI::ShowUI(bool isWin) {
 void GameOverUI::WinBackToMainClick() {
     zrg::ZRGSDKManager::Instance().RemoveNative();
     GameSet& set = GameSet::instance();
-    set.userData->levelIndex += 1;
+    set.userData->StepLevel(1);
     set.SaveUserData();
     ScreenAudio::Play(&Matter::BtnAudio);
     MainPageUI::ReturnToMainPage();

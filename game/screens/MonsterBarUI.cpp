@@ -56,7 +56,7 @@ void MonsterBarUI::OnAddSlotClick(bool canRemoveMonster) {
 
 void MonsterBarUI::OnAddSlotReward(bool canRemoveMonster) {
     GameSet& set = GameSet::instance();
-    set.userData->extraSlotCount += 1;
+    set.userData->AddExtraSlot();
     set.SaveUserData();
     set.CheckUserData();
     SetUIState(canRemoveMonster);

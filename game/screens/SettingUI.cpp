@@ -1,7 +1,5 @@
 #include "game/screens/SettingUI.h"
 
-#include <algorithm>
-
 #include "game/screens/MainPageUI.h"
 #include "game/screens/ScreenAudio.h"
 #include "game/world/GameManager.h"
@@ -48,7 +46,7 @@ void SettingUI::LastLevel() { ChangeLevel(-1); }
 
 void SettingUI::ChangeLevel(int step) {
     GameSet& set = GameSet::instance();
-    set.userData->levelIndex = std::max(0, set.userData->levelIndex + step);
+    set.userData->StepLevel(step);
     set.SaveUserData();
     ScreenAudio::Play(&Matter::BtnAudio);
     MainPageUI::ReturnToMainPage();

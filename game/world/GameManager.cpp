@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/ObjectCloner.h"
 #include "platform/core/Random.h"
+#include "platform/log/Log.h"
 #include "platform/tween/Tweens.h"
 #include "publisher_sdk/facade/ZRGSDKManager.h"
 
@@ -29,7 +30,7 @@ void GameManager::Start() {
     if (!GameSet::instance().configError.empty()) return;
     HideAllUI();
     SetMapState();
-    screens->ShowMainPage();
+    if (nowMap) screens->ShowMainPage();
 }
 
 void GameManager::HideAllUI() { screens->HideAllUI(); }
@@ -46,10 +47,17 @@ void GameManager::SetMapState() {
     const LevelConfig& row = levels[static_cast<std::size_t>(set.userData->levelIndex) % levels.size()];
     const MapConfig& map = *set.matter->GetMapData(row.LevelId);
     nowMap = &platform::Instantiate(*map.map, mapNode.get());
-    nowMap->Init();
+    if (const platform::Result<void> ready = nowMap->Init(); !ready) {
+        GameSet::instance().configError = "level " + std::to_string(set.userData->levelIndex + 1) +
+                                          " cannot start: " + ready.error().message;
+        platform::Log::Error(GameSet::instance().configError, "GameManager");
+        platform::Destroy(nowMap->gameObject());
+        nowMap = nullptr;
+    }
 }
 
 void GameManager::StartGame() {
+    if (!nowMap) return;  // its map could not be made; SetMapState said why
     GameSet& set = GameSet::instance();
     set.isGameRunning = true;
     player->TakeBox(set.userData->boxSlots[0].boxMonsterId, 0);

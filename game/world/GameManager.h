@@ -39,14 +39,17 @@ public:
     platform::Ref<platform::Transform> TopUINode;
     /// Not used by the game.
     platform::Ref<platform::Transform> loadNode;
-    /// The current map, set by SetMapState.
+    /// The current map, set by SetMapState; empty when it could not be made.
     platform::Ref<Map> nowMap;
 
-    /// Rebuilds the current level's map under mapNode (levels repeat in a cycle).
+    /// Rebuilds the current level's map under mapNode (levels repeat in a cycle). A map whose
+    /// navigation cannot be baked is removed again, and GameSet's configError (logged) says
+    /// which: the level cannot start.
     void SetMapState();
     /// Destroys every child of `node` (at the end of the frame).
     static void CleanNode(platform::Transform& node);
     void HideAllUI();
+    /// Plays the current map; nothing without one.
     void StartGame();
     /// Music plays while sound is on, else it stops.
     void SetBGMState();

@@ -151,7 +151,7 @@ void GameSet::OnVideoShowFailed() {
 void GameSet::PlayInsertAD(zrg::ZRGIVAdPositionName key) {
     platform::Log::Info(texts::interstitialLog, kLogContext);
     zrg::ZRGSDKManager::Instance().ShowInterstitialAd(key, nullptr, zrg::IVADType::IV1);
-    ++userData->interstitialCount;
+    userData->CountInterstitial();
     SaveUserData();
 }
 

@@ -56,8 +56,8 @@ public:
     MatterLoader matterLoader;
     /// The game's terms and the current language; its terms are loaded by SetGameConfig.
     platform::Localization localization;
-    /// Why the configuration stopped (the asset or the saved record could not be used);
-    /// empty while it went through. Nothing was written then.
+    /// Why the game cannot go on (the asset or the saved record could not be used, or a level's
+    /// map could not be baked); empty while it can. A stopped configuration wrote nothing.
     std::string configError;
 
     /// Once per process: frame rate, game data, saved record (fitted and saved), SDK start-up

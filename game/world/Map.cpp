@@ -20,8 +20,8 @@ GameManager& Manager() { return *GameSet::instance().gameManager; }
 
 }  // namespace
 
-void Map::Init() {
-    BakeNavigation();
+platform::Result<void> Map::Init() {
+    if (platform::Result<void> baked = BakeNavigation(); !baked) return baked;
     partIndex = 0;
     allPlayerMonster.clear();
     allEnemyMonster.clear();
@@ -30,16 +30,23 @@ void Map::Init() {
     player.SetPosition(place.position());
     player.SetRotation(place.rotation());
     SpawnEnemies(0);
+    return {};
 }
 
-void Map::BakeNavigation() {
+platform::Result<void> Map::BakeNavigation() {
     // Only this map's ground and obstacles: the map it replaces is still in the scene until
     // the end of the frame.
     platform::NavMeshGeometry walkable, obstacles;
     for (const platform::NavMeshSource* source :
          gameObject().GetComponentsInChildren<platform::NavMeshSource>())
         source->AppendWorldGeometry(source->isObstacle() ? obstacles : walkable);
-    platform::Engine::Current().System<platform::NavigationWorld>().Build(walkable, obstacles);
+    const platform::Result<void> built =
+        platform::Engine::Current().System<platform::NavigationWorld>().Build(walkable, obstacles);
+    if (!built)
+        return platform::Error(built.error().kind,
+                               "map " + gameObject().name() + ": " + built.error().message,
+                               gameObject().name());
+    return {};
 }
 
 void Map::SpawnEnemies(std::int32_t part) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/world/AllLevelPartConfig.h"
+#include "platform/base/Result.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
@@ -28,8 +29,9 @@ public:
     /// Index of the current part; the count of parts once the level is won.
     std::int32_t partIndex = 0;
 
-    /// Bakes the navigation mesh, puts the player on part 0 and spawns its enemies.
-    void Init();
+    /// Bakes the navigation mesh, puts the player on part 0 and spawns its enemies. A bake that
+    /// fails gives a Failed error naming the map, and nothing is placed.
+    platform::Result<void> Init();
     void AddPlayerMonster(Monster& m);
     void RemovePlayerMonster(Monster& m);
     void AddEnemyMonster(Monster& m);
@@ -45,7 +47,7 @@ public:
     void OnDestroy() override;
 
 private:
-    void BakeNavigation();
+    platform::Result<void> BakeNavigation();
     void SpawnEnemies(std::int32_t part);
     void OnPartReached();
 };

@@ -33,8 +33,9 @@ public:
     Clip flashDoneAudio;
     Clip takeTueAudio;
     Clip takeFalseAudio;
-    /// One is played at random for each hit a living monster takes. [Limit: not empty]
+    /// One is played at random for each hit a living monster takes. [Limit: 1..kMaxFightAudio]
     std::vector<Clip> FightAudio;
+    static constexpr std::size_t kMaxFightAudio = 16;
     /// Carries the toast screen.
     const platform::GameObject* toastUI = nullptr;
     const platform::GameObject* FlyCash = nullptr;
@@ -43,17 +44,25 @@ public:
     const platform::GameObject* HitEff = nullptr;
     Clip winAudio;
     Clip loseAudio;
-    /// Searched while the record's useMainMonsterList is set.
+    /// Searched while the record's useMainMonsterList is set. [Limit: 0..kMaxMonsterRows rows]
     std::vector<MonsterConfig> allMonster;
-    /// Searched while it is clear.
+    /// Searched while it is clear. [Limit: 0..kMaxMonsterRows rows]
     std::vector<MonsterConfig> allIPOffMonster;
+    static constexpr std::size_t kMaxMonsterRows = 256;
+    /// [Limit: 1..kMaxMapRows rows]
     std::vector<MapConfig> allMap;
-    /// Level index i plays row i modulo the row count. [Limit: not empty]
+    static constexpr std::size_t kMaxMapRows = 64;
+    /// Level index i plays row i modulo the row count. [Limit: 1..kMaxLevelRows rows]
     std::vector<LevelConfig> allLevel;
+    static constexpr std::size_t kMaxLevelRows = 1000;
+    /// [Limit: 0..kMaxUnlockRows rows]
     std::vector<BoxUnLockConfig> allBoxUnLockConfig;
+    static constexpr std::size_t kMaxUnlockRows = UserData::kMaxBoxSlots;
     const Box* box = nullptr;
-    /// Number of base box slots.
+    /// Number of base box slots. [Limit: 1..kMaxAllBox]
     std::int32_t allBox = 6;
+    /// The base slots and the most extra slots a record may hold fit in its slot list.
+    static constexpr std::int32_t kMaxAllBox = UserData::kMaxBoxSlots - UserData::kMaxExtraSlotCount;
 
     /// The template trees the pointers above and the table rows lead into.
     std::vector<std::unique_ptr<platform::GameObject>> templates;

@@ -20,12 +20,16 @@ struct MonsterConfig {
     std::shared_ptr<const platform::Sprite> headIma;
     /// Tint of the box and of its bar icon.
     platform::Color color = platform::Color::White();
-    /// Hit points at start. [Limit: > 0]
+    /// Hit points at start. [Limit: 1..kMaxLifeNum]
     std::int32_t lifeNum = 1;
-    /// Damage of one hit (doubled on the player's side).
+    static constexpr std::int32_t kMaxLifeNum = 1'000'000;
+    /// Damage of one hit (doubled on the player's side, which the limit leaves room for).
+    /// [Limit: 0..kMaxPower]
     std::int32_t power = 1;
-    /// Time between attacks. [Units: s] [Limit: >= 0]
+    static constexpr std::int32_t kMaxPower = 1'000'000;
+    /// Time between attacks. [Units: s] [Limit: 0..kMaxAttackCooldown]
     float atkCD = 1.f;
+    static constexpr float kMaxAttackCooldown = 60.f;
     /// The monster made on the field (a template owned by Matter).
     const Monster* monster = nullptr;
     MonsterKind kind = MonsterKind::Pocket;

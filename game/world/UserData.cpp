@@ -1,5 +1,6 @@
 #include "game/world/UserData.h"
 
+#include <algorithm>
 #include <optional>
 #include <type_traits>
 
@@ -29,6 +30,16 @@ constexpr const char* kKindName = std::is_same_v<T, bool>          ? "bool"
 class FieldReader {
 public:
     explicit FieldReader(const std::string& source) : source_(source) {}
+
+    /// `object[name]` into `out` when it holds an integer within minimum..maximum.
+    void Read(const json& object, const char* name, std::int32_t& out, std::int32_t minimum,
+              std::int32_t maximum) {
+        Read(object, "", name, out);
+        if (out < minimum || out > maximum)
+            Fail(Error::Kind::OutOfRange, name,
+                 "is " + std::to_string(out) + ", outside " + std::to_string(minimum) + ".." +
+                     std::to_string(maximum));
+    }
 
     /// `object[name]` into `out` when it holds a value of T's kind; `path` leads to `object`.
     template <class T>
@@ -68,6 +79,19 @@ private:
 
 }  // namespace
 
+void UserData::StepLevel(std::int32_t step) {
+    levelIndex = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(std::int64_t{levelIndex} + step, 0, kMaxLevelIndex));
+}
+
+void UserData::CountInterstitial() {
+    if (interstitialCount < kMaxInterstitialCount) ++interstitialCount;
+}
+
+void UserData::AddExtraSlot() {
+    if (extraSlotCount < kMaxExtraSlotCount) ++extraSlotCount;
+}
+
 json UserData::ToJson() const {
     json slots = json::array();
     for (const UserMonsterConfig& slot : boxSlots)
@@ -93,16 +117,17 @@ platform::Result<UserData> UserData::FromJson(const json& record, const std::str
     const json& set = fields.Part(record, "setData", json::value_t::object);
     fields.Read(set, "setData.", "soundOn", data.setData.soundOn);
     fields.Read(set, "setData.", "vibrationOn", data.setData.vibrationOn);
-    fields.Read(record, "", "levelIndex", data.levelIndex);
-    fields.Read(record, "", "interstitialCount", data.interstitialCount);
+    fields.Read(record, "levelIndex", data.levelIndex, 0, kMaxLevelIndex);
+    fields.Read(record, "interstitialCount", data.interstitialCount, 0, kMaxInterstitialCount);
     fields.Read(record, "", "spareFlag1", data.spareFlag1);
     fields.Read(record, "", "spareFlag2", data.spareFlag2);
-    fields.Read(record, "", "extraSlotCount", data.extraSlotCount);
+    fields.Read(record, "extraSlotCount", data.extraSlotCount, 0, kMaxExtraSlotCount);
     fields.Read(record, "", "useMainMonsterList", data.useMainMonsterList);
-    for (const auto& [name, value] :
-         {std::pair{"levelIndex", data.levelIndex}, std::pair{"extraSlotCount", data.extraSlotCount}})
-        if (value < 0) fields.Fail(Error::Kind::OutOfRange, name, "is below 0");
     const json& slots = fields.Part(record, "boxSlots", json::value_t::array);
+    if (slots.size() > static_cast<std::size_t>(kMaxBoxSlots))
+        fields.Fail(
+            Error::Kind::OutOfRange, "boxSlots",
+            "has " + std::to_string(slots.size()) + " slots, more than " + std::to_string(kMaxBoxSlots));
     for (std::size_t i = 0; i < slots.size() && !fields.failure(); ++i) {
         const std::string at = "boxSlots[" + std::to_string(i) + "]";
         if (!slots[i].is_object()) fields.Fail(Error::Kind::WrongType, at, "is not an object");

@@ -10,9 +10,21 @@ namespace {
 
 std::once_flag gCurlInitialised;
 
-std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(data, size * count);
-    return size * count;
+struct Received {
+    std::string body;
+    std::size_t limit;
+    bool tooLarge = false;
+};
+
+std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* target) {
+    Received& received = *static_cast<Received*>(target);
+    const std::size_t bytes = size * count;
+    if (bytes > received.limit - received.body.size()) {
+        received.tooLarge = true;
+        return 0;  // curl ends the transfer with a write error
+    }
+    received.body.append(data, bytes);
+    return bytes;
 }
 
 int CheckCancelled(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -25,7 +37,8 @@ struct CurlFree {
 
 }  // namespace
 
-WebRequest::WebRequest(std::string url) : url_(std::move(url)) {
+WebRequest::WebRequest(std::string url, std::size_t maxBodyBytes)
+    : url_(std::move(url)), maxBodyBytes_(maxBodyBytes) {
     std::call_once(gCurlInitialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     worker_ = std::thread([this] { Run(); });
 }
@@ -36,7 +49,7 @@ WebRequest::~WebRequest() {
 }
 
 void WebRequest::Run() {
-    std::string body;
+    Received received{.body = {}, .limit = maxBodyBytes_};
     std::string error;
     long code = 0;
     char detail[CURL_ERROR_SIZE] = {};
@@ -57,21 +70,26 @@ void WebRequest::Run() {
         curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, 60L);
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, AppendBody);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body);
+        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &received);
+        // Refused before the transfer when the server announces the size.
+        curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes_));
         curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, CheckCancelled);
         curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &cancelled_);
         curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, detail);
         const CURLcode result = curl_easy_perform(handle);
         curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code);
-        if (result != CURLE_OK) {
+        if (received.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            error = "GET " + url_ + " failed: the answer is larger than the limit of " +
+                    std::to_string(maxBodyBytes_) + " bytes";
+        } else if (result != CURLE_OK) {
             error = "GET " + url_ + " failed: " + (detail[0] != '\0' ? detail : curl_easy_strerror(result));
         } else if (code >= 400) {
             error = "GET " + url_ + " failed: HTTP status " + std::to_string(code);
         }
     }
     const std::lock_guard lock(mutex_);
-    body_ = std::move(body);
+    body_ = std::move(received.body);
     error_ = std::move(error);
     responseCode_ = code;
     done_ = true;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -14,7 +15,8 @@ namespace platform {
 /// unfinished request cancels the transfer and waits for the worker.
 class WebRequest {
 public:
-    explicit WebRequest(std::string url);
+    /// An answer longer than `maxBodyBytes` ends the transfer with an error. [Units: bytes]
+    WebRequest(std::string url, std::size_t maxBodyBytes);
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
@@ -28,7 +30,8 @@ public:
 
     /// What was received; empty until done, and empty or partial after a failure.
     std::string Body() const;
-    /// Empty on success; else names the URL and what failed (including HTTP statuses >= 400).
+    /// Empty on success; else names the URL and what failed (including HTTP statuses >= 400 and
+    /// an answer past the size limit).
     std::string Error() const;
     /// The HTTP status, 0 for file URLs and failed connections.
     long ResponseCode() const;
@@ -37,6 +40,7 @@ private:
     void Run();
 
     const std::string url_;
+    const std::size_t maxBodyBytes_;
     std::string body_;
     std::string error_;
     long responseCode_ = 0;

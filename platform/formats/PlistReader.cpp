@@ -1,6 +1,8 @@
 #include "platform/formats/PlistReader.h"
 
+#include <bit>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -31,6 +33,34 @@ struct UnsupportedValue {
 };
 
 PlistValue Convert(plist_t node, const std::string& where);
+
+// libplist 2.2 keeps a date as a double of seconds from its epoch but hands it out only as
+// 32-bit seconds, which turns every date outside 1901-2038 into one in 1932. The node's binary
+// form holds the double whole: "bplist00", then the top object, a date marker and 8 bytes of
+// big-endian IEEE double.
+PlistDate ConvertDate(plist_t node, const std::string& where) {
+    constexpr std::size_t kMarkerAt = 8;
+    constexpr unsigned char kDateMarker = 0x33;
+    char* raw = nullptr;
+    std::uint32_t length = 0;
+    plist_to_bin(node, &raw, &length);
+    const CText binary(raw);
+    if (!binary || length < kMarkerAt + 9 || static_cast<unsigned char>(raw[kMarkerAt]) != kDateMarker) {
+        throw UnsupportedValue{where};
+    }
+    std::uint64_t bits = 0;
+    for (std::size_t i = 1; i <= 8; ++i) {
+        bits = (bits << 8) | static_cast<unsigned char>(raw[kMarkerAt + i]);
+    }
+    const double seconds = std::bit_cast<double>(bits);
+    // Beyond what microseconds in 64 bits hold (about 292,000 years either way).
+    constexpr double kLimit = 9.0e12;
+    if (!(seconds > -kLimit && seconds < kLimit)) {
+        throw UnsupportedValue{where};
+    }
+    const auto micros = static_cast<std::int64_t>(std::llround(seconds * 1e6));
+    return PlistDate(std::chrono::seconds(kPlistEpochFromUnix) + std::chrono::microseconds(micros));
+}
 
 PlistDictionary ConvertDictionary(plist_t node, const std::string& where) {
     PlistDictionary entries;
@@ -86,13 +116,7 @@ PlistValue Convert(plist_t node, const std::string& where) {
             plist_get_bool_val(node, &value);
             return value != 0;
         }
-        case PLIST_DATE: {
-            std::int32_t seconds = 0;
-            std::int32_t micros = 0;
-            plist_get_date_val(node, &seconds, &micros);
-            return PlistDate(std::chrono::seconds(kPlistEpochFromUnix + seconds) +
-                             std::chrono::microseconds(micros));
-        }
+        case PLIST_DATE: return ConvertDate(node, where);
         case PLIST_DATA: {
             char* raw = nullptr;
             std::uint64_t length = 0;

@@ -8,7 +8,9 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 // Coordinates go to Recast unchanged. Recast and Detour work in the x-z plane with y up, which
 // our left-handed space shares; handedness only shows in a triangle's normal, which Recast
@@ -44,6 +46,18 @@ std::vector<unsigned char> SlopeAreas(const NavMeshGeometry& g, float maxSlopeDe
     return areas;
 }
 
+constexpr const char* kStepFailed = "a step of the bake failed (out of memory or too many polygons)";
+
+std::string Whole(double number) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f", number);
+    return text;
+}
+
+Error Failure(const std::string& why) {
+    return Error(Error::Kind::Failed, "the navigation mesh cannot be baked: " + why);
+}
+
 bool Rasterize(rcContext& ctx, const NavMeshGeometry& g, const std::vector<unsigned char>& areas,
                rcHeightfield& hf, int walkableClimb) {
     if (g.empty()) return true;
@@ -54,11 +68,12 @@ bool Rasterize(rcContext& ctx, const NavMeshGeometry& g, const std::vector<unsig
 
 }  // namespace
 
-std::vector<unsigned char> NavMeshBaker::Bake(const NavMeshGeometry& walkable,
-                                              const NavMeshGeometry& obstacles,
-                                              const NavMeshBuildSettings& s) {
+Result<std::vector<unsigned char>> NavMeshBaker::Bake(const NavMeshGeometry& walkable,
+                                                      const NavMeshGeometry& obstacles,
+                                                      const NavMeshBuildSettings& s) {
     const std::vector<unsigned char> areas = SlopeAreas(walkable, s.maxSlope);
-    if (std::find(areas.begin(), areas.end(), RC_WALKABLE_AREA) == areas.end()) return {};
+    if (std::find(areas.begin(), areas.end(), RC_WALKABLE_AREA) == areas.end())
+        return Failure("no surface is flat enough to walk on");
     rcContext ctx(false);
     rcConfig cfg{};
     cfg.cs = s.cellSize;
@@ -79,37 +94,44 @@ std::vector<unsigned char> NavMeshBaker::Bake(const NavMeshGeometry& walkable,
     // one voxel below the lowest surface, that surface's mesh lies on it instead of a voxel up.
     cfg.bmin[1] -= cfg.ch * 0.999f;
     cfg.bmax[1] += s.agentHeight;
+    // Counted in doubles first: the grid of a huge ground overflows Recast's ints.
+    const double columns = std::ceil((cfg.bmax[0] - cfg.bmin[0]) / cfg.cs);
+    const double rows = std::ceil((cfg.bmax[2] - cfg.bmin[2]) / cfg.cs);
+    if (!(columns * rows <= static_cast<double>(kMaxGridCells)))
+        return Failure("its ground needs a grid of " + Whole(columns) + " x " + Whole(rows) +
+                       " cells, more than " + std::to_string(kMaxGridCells));
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
     cfg.width = std::max(cfg.width, 1);  // Recast writes out of a grid of no cells
     cfg.height = std::max(cfg.height, 1);
 
     RecastPtr<rcHeightfield> hf(rcAllocHeightfield());
     if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
-        return {};
-    if (!Rasterize(ctx, walkable, areas, *hf, cfg.walkableClimb)) return {};
+        return Failure(kStepFailed);
+    if (!Rasterize(ctx, walkable, areas, *hf, cfg.walkableClimb)) return Failure(kStepFailed);
     if (!Rasterize(ctx, obstacles, std::vector<unsigned char>(obstacles.triangles.size() / 3, RC_NULL_AREA),
                    *hf, cfg.walkableClimb))
-        return {};
+        return Failure(kStepFailed);
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *hf);
 
     RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf)) return {};
+    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf))
+        return Failure(kStepFailed);
     hf.reset();
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) ||
         !rcBuildRegionsMonotone(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea))
-        return {};
+        return Failure(kStepFailed);
     RecastPtr<rcContourSet> contours(rcAllocContourSet());
     if (!contours || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours))
-        return {};
+        return Failure(kStepFailed);
     RecastPtr<rcPolyMesh> polys(rcAllocPolyMesh());
-    if (!polys || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *polys)) return {};
+    if (!polys || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *polys)) return Failure(kStepFailed);
     RecastPtr<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail());
     if (!detail ||
         !rcBuildPolyMeshDetail(&ctx, *polys, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail))
-        return {};
-    if (polys->npolys == 0) return {};
+        return Failure(kStepFailed);
+    if (polys->npolys == 0) return Failure("nothing walkable is left beside the obstacles");
     for (int i = 0; i < polys->npolys; ++i) {
         polys->areas[i] = kWalkableArea;
         polys->flags[i] = 1u << kWalkableArea;
@@ -138,7 +160,7 @@ std::vector<unsigned char> NavMeshBaker::Bake(const NavMeshGeometry& walkable,
     params.buildBvTree = true;
     unsigned char* data = nullptr;
     int size = 0;
-    if (!dtCreateNavMeshData(&params, &data, &size)) return {};
+    if (!dtCreateNavMeshData(&params, &data, &size)) return Failure(kStepFailed);
     std::vector<unsigned char> tile(data, data + size);
     dtFree(data);
     return tile;

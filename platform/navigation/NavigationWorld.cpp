@@ -49,15 +49,15 @@ NavigationWorld::~NavigationWorld() {
     for (NavMeshAgent* agent : impl_->agents) agent->crowdIndex_ = -1;
 }
 
-bool NavigationWorld::Build(const NavMeshBuildSettings& settings) {
+Result<void> NavigationWorld::Build(const NavMeshBuildSettings& settings) {
     NavMeshGeometry walkable, obstacles;
     for (const NavMeshSource* source : impl_->sources)
         source->AppendWorldGeometry(source->isObstacle() ? obstacles : walkable);
     return Build(walkable, obstacles, settings);
 }
 
-bool NavigationWorld::Build(const NavMeshGeometry& walkable, const NavMeshGeometry& obstacles,
-                            const NavMeshBuildSettings& settings) {
+Result<void> NavigationWorld::Build(const NavMeshGeometry& walkable, const NavMeshGeometry& obstacles,
+                                    const NavMeshBuildSettings& settings) {
     Impl& m = *impl_;
     for (NavMeshAgent* agent : m.agents) {
         agent->LeaveCrowd();
@@ -66,8 +66,9 @@ bool NavigationWorld::Build(const NavMeshGeometry& walkable, const NavMeshGeomet
     m.crowd.reset();
     m.query.reset();
     m.mesh.reset();
-    m.tile = NavMeshBaker::Bake(walkable, obstacles, settings);
-    if (m.tile.empty()) return false;
+    Result<std::vector<unsigned char>> baked = NavMeshBaker::Bake(walkable, obstacles, settings);
+    if (!baked) return baked.error();
+    m.tile = std::move(baked).value();
 
     DetourPtr<dtNavMesh> mesh(dtAllocNavMesh());
     DetourPtr<dtNavMeshQuery> query(dtAllocNavMeshQuery());
@@ -77,7 +78,7 @@ bool NavigationWorld::Build(const NavMeshGeometry& walkable, const NavMeshGeomet
         dtStatusFailed(query->init(mesh.get(), kSearchNodes)) ||
         !crowd->init(std::max(settings.maxAgents, 1), 2.f * settings.agentRadius, mesh.get())) {
         m.tile.clear();
-        return false;
+        return Error(Error::Kind::Failed, "the baked navigation mesh cannot be loaded (out of memory)");
     }
     // Avoidance samples fewer velocities than Detour's default: agents still keep apart, and a
     // crowd of fifty steers in a fraction of the frame.
@@ -90,7 +91,7 @@ bool NavigationWorld::Build(const NavMeshGeometry& walkable, const NavMeshGeomet
     m.query = std::move(query);
     m.crowd = std::move(crowd);
     for (NavMeshAgent* agent : m.agents) agent->Place(agent->transform().position());
-    return true;
+    return {};
 }
 
 bool NavigationWorld::hasMesh() const { return impl_->mesh != nullptr; }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/base/Result.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/navigation/NavMeshBuildSettings.h"
 #include "platform/navigation/NavMeshGeometry.h"
@@ -37,11 +38,12 @@ public:
 
     /// Bakes a new mesh from the running NavMeshSource components (the obstacles among them
     /// carved out), replacing the old one; call it after a level map is built. Running agents
-    /// are put back on the new mesh with no path. False, and no mesh, when nothing is walkable.
-    bool Build(const NavMeshBuildSettings& settings = {});
+    /// are put back on the new mesh with no path. A Failed error, and no mesh, when nothing is
+    /// walkable or the bake cannot be made (see NavMeshBaker::Bake).
+    Result<void> Build(const NavMeshBuildSettings& settings = {});
     /// The same from geometry in world space.
-    bool Build(const NavMeshGeometry& walkable, const NavMeshGeometry& obstacles,
-               const NavMeshBuildSettings& settings = {});
+    Result<void> Build(const NavMeshGeometry& walkable, const NavMeshGeometry& obstacles,
+                       const NavMeshBuildSettings& settings = {});
     bool hasMesh() const;
 
     /// The nearest mesh point within `maxDistance` (straight-line) of `point` on an area of

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/formats/JsonParser.h"
 #include "platform/log/Log.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DamagedFile.h"
@@ -32,7 +33,10 @@ std::filesystem::path PreferenceStore::DefaultFile() {
     return DataFolders::PersistentDataFolder() / "preferences.json";
 }
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+PreferenceStore::PreferenceStore(std::filesystem::path file, std::vector<IntEntry> declared)
+    : file_(std::move(file)), declared_(std::move(declared)) {
+    Load();
+}
 
 PreferenceStore::~PreferenceStore() {
     if (!unsaved_) {
@@ -70,10 +74,17 @@ Result<PreferenceStore::Entries> PreferenceStore::Read() const {
         return text.error();
     }
     const std::string source = file_.string();
-    const nlohmann::json stored = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    const Result<nlohmann::json> parsed = JsonParser::Parse(*text);
+    if (!parsed) {
+        const Error& problem = parsed.error();
+        return Error(problem.kind,
+                     "preference file " + source + " is not JSON" + JsonParser::Where(problem) + ": " +
+                         problem.message,
+                     source, problem.field);
+    }
+    const nlohmann::json& stored = *parsed;
     if (!stored.is_object()) {
-        return Error(stored.is_discarded() ? Error::Kind::Malformed : Error::Kind::WrongType,
-                     "preference file " + source + " is not a JSON object", source);
+        return Error(Error::Kind::WrongType, "preference file " + source + " is not a JSON object", source);
     }
     Entries entries;
     for (const auto& [key, value] : stored.items()) {
@@ -86,6 +97,18 @@ Result<PreferenceStore::Entries> PreferenceStore::Read() const {
                 Error::Kind::WrongType,
                 "preference file " + source + " field \"" + key + "\" is neither text nor a 32-bit integer",
                 source, key);
+        }
+    }
+    for (const IntEntry& entry : declared_) {
+        const auto found = entries.find(entry.key);
+        if (found == entries.end()) continue;
+        const int* number = std::get_if<int>(&found->second);
+        if (!number || *number < entry.minimum || *number > entry.maximum) {
+            const std::string key(entry.key);
+            return Error(number ? Error::Kind::OutOfRange : Error::Kind::WrongType,
+                         "preference file " + source + " field \"" + key + "\" is not an integer within " +
+                             std::to_string(entry.minimum) + ".." + std::to_string(entry.maximum),
+                         source, key);
         }
     }
     return entries;
@@ -110,11 +133,21 @@ std::string PreferenceStore::GetText(std::string_view key, std::string_view defa
 void PreferenceStore::SetInt(std::string_view key, int value) {
     entries_.insert_or_assign(std::string(key), value);
     unsaved_ = true;
+    changed_ = true;
 }
 
 void PreferenceStore::SetText(std::string_view key, std::string_view value) {
     entries_.insert_or_assign(std::string(key), std::string(value));
     unsaved_ = true;
+    changed_ = true;
+}
+
+Result<void> PreferenceStore::SaveChanges() {
+    if (!changed_) {
+        return {};
+    }
+    changed_ = false;
+    return Save();
 }
 
 Result<void> PreferenceStore::Save() {

@@ -1,5 +1,6 @@
 #include "platform/storage/SaveDataStore.h"
 
+#include "platform/formats/JsonParser.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DamagedFile.h"
 #include "platform/storage/FileAccess.h"
@@ -9,6 +10,7 @@ namespace {
 
 constexpr const char* kTypeField = "type";
 constexpr const char* kValueField = "value";
+constexpr std::string_view kValuePrefix = "value.";
 
 bool IsPlainKeyByte(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
@@ -52,14 +54,18 @@ Result<nlohmann::json> SaveDataStore::Load(std::string_view key, std::string_vie
     if (!read) {
         return read.error();
     }
-    nlohmann::json stored;
-    try {
-        stored = nlohmann::json::parse(*read);
-    } catch (const nlohmann::json::exception& problem) {
-        // Not only syntax: a number beyond double's range is refused by the parser as well.
-        return Error(Error::Kind::Malformed,
-                     "saved record " + file.string() + " is not JSON: " + problem.what(), file.string());
+    Result<nlohmann::json> parsed = JsonParser::Parse(*read);
+    if (!parsed) {
+        // Fields are named as in the record, without the stored form's wrapper.
+        Error problem = parsed.error();
+        problem.field =
+            problem.field.starts_with(kValuePrefix) ? problem.field.substr(kValuePrefix.size()) : "";
+        return Error(problem.kind,
+                     "saved record " + file.string() + " is not JSON" + JsonParser::Where(problem) + ": " +
+                         problem.message,
+                     file.string(), problem.field);
     }
+    nlohmann::json stored = std::move(parsed).value();
     const auto tag = stored.is_object() ? stored.find(kTypeField) : stored.end();
     if (tag == stored.end() || !tag->is_string()) {
         return WrongType(file, "has no text field \"type\"", kTypeField);

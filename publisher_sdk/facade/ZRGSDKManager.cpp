@@ -13,14 +13,26 @@ namespace zrg {
 
 namespace {
 
+constexpr std::string_view kLogContext = "ZRGSDKManager";
+
 int Stored(const char* key) { return ZRGSDKManager::Preferences().GetInt(key, 0); }
-void Raise(const char* key) { ZRGSDKManager::Preferences().SetInt(key, Stored(key) + 1); }
+/// Counts one more; a count at its limit stays there.
+void Raise(const char* key) {
+    if (const int count = Stored(key); count < ZRGSDKManager::kMaxCount)
+        ZRGSDKManager::Preferences().SetInt(key, count + 1);
+}
 
 }  // namespace
 
 platform::PreferenceStore& ZRGSDKManager::Preferences() {
-    static platform::PreferenceStore store(platform::PreferenceStore::DefaultFile());
+    static platform::PreferenceStore store(platform::PreferenceStore::DefaultFile(),
+                                           {std::begin(kCounterEntries), std::end(kCounterEntries)});
     return store;
+}
+
+void ZRGSDKManager::LateUpdate() {
+    if (const platform::Result<void> saved = Preferences().SaveChanges(); !saved)
+        platform::Log::Error(saved.error().message, kLogContext);
 }
 
 void ZRGSDKManager::OnInstanceCreate() {

@@ -100,12 +100,22 @@ public:
     bool CheckReviewPop(std::int32_t pLevel);
 
     /// The process's preference store that keeps the counters (in the persistent data folder).
-    /// Main thread only.
+    /// A file whose counters are not integers within their limits is damaged. Main thread only.
     static platform::PreferenceStore& Preferences();
-    /// Preference keys of the stored counters.
+    /// Preference keys of the stored counters: logins and levels passed
+    /// [Limit: 0..kMaxCount], and whether the review prompt showed [Limit: 0..1].
     static constexpr const char* kLoginCountKey = "ZRGLoginCnt";
     static constexpr const char* kPassCountKey = "ZRGPassCnt";
     static constexpr const char* kReviewShownKey = "ZRGReviewIsShown";
+    /// A count stops here: a billion logins or levels, far from overflowing when raised.
+    static constexpr int kMaxCount = 1'000'000'000;
+    /// The counters' limits, which the preference file must keep.
+    static constexpr platform::PreferenceStore::IntEntry kCounterEntries[] = {
+        {kLoginCountKey, 0, kMaxCount}, {kPassCountKey, 0, kMaxCount}, {kReviewShownKey, 0, 1}};
+
+    /// Saves the preferences when they changed during the frame, so that a killed game keeps
+    /// its counters; a failure is logged. See Behaviour::LateUpdate.
+    void LateUpdate() override;
 
 protected:
     // See ZRGSingleton::OnInstanceCreate.

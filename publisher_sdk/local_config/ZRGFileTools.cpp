@@ -47,7 +47,7 @@ std::string ZRGFileTools::GetFileURL(std::string_view fileName) {
 std::string ZRGFileTools::WebRequestFile(std::string_view fileName) {
     const std::string url = GetFileURL(fileName);
     ZRGDebugger::LogError(std::string(kReadingLine) + url);
-    const platform::WebRequest request(url);
+    const platform::WebRequest request(url, kMaxFileBytes);
     if (!request.WaitUntilDone(kWaitLimit)) {
         ZRGDebugger::LogError("no answer within " + std::to_string(kWaitLimit.count()) + " s from " + url);
     }

@@ -117,7 +117,7 @@ TEST_F(MatterLoading, AFileThatCannotBeUsedIsRefusedNamingTheFileAndTheField) {
          "allMap[0].parts[0]",
          Kind::WrongType},
         {{{"op", "replace"}, {"path", "/allLevel"}, {"value", json::array()}},
-         "\"allLevel\" is empty",
+         "\"allLevel\" has 0 entries",
          "allLevel",
          Kind::OutOfRange},
         {{{"op", "replace"}, {"path", "/allBox"}, {"value", "six"}}, "\"allBox\"", "allBox", Kind::WrongType},

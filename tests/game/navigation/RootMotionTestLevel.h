@@ -30,7 +30,7 @@ protected:
         ground.transform().SetPosition({0.f, -0.5f, 0.f});
         ground.AddComponent<platform::NavMeshSource>().SetBox(platform::axis::zero, {30.f, 1.f, 30.f});
         ground.AddComponent<platform::BoxCollider>().SetSize({30.f, 1.f, 30.f});
-        built_ = ctx_.engine().System<platform::NavigationWorld>().Build();
+        built_ = ctx_.engine().System<platform::NavigationWorld>().Build().ok();
     }
 
     static std::shared_ptr<const platform::AnimatorController> Controller(

@@ -15,11 +15,13 @@ namespace {
 using namespace std::chrono_literals;
 using testing_support::TemporaryFolder;
 
+constexpr std::size_t kLimit = 1 << 20;
+
 TEST(WebRequestTest, AFileUrlDeliversTheWholeFileAsText) {
     TemporaryFolder folder;
     const std::string content = "line one\n第二行\n" + std::string(100000, 'x');
     TemporaryFolder::WriteBytes(folder.Path() / "data.txt", content);
-    const WebRequest request("file://" + (folder.Path() / "data.txt").string());
+    const WebRequest request("file://" + (folder.Path() / "data.txt").string(), kLimit);
     ASSERT_TRUE(request.WaitUntilDone(10s));
     EXPECT_TRUE(request.IsDone());
     EXPECT_EQ(request.Error(), "");
@@ -29,7 +31,7 @@ TEST(WebRequestTest, AFileUrlDeliversTheWholeFileAsText) {
 TEST(WebRequestTest, AMissingFileEndsDoneWithAnErrorAndNoBody) {
     TemporaryFolder folder;
     const std::string url = "file://" + (folder.Path() / "absent.txt").string();
-    const WebRequest request(url);
+    const WebRequest request(url, kLimit);
     while (!request.IsDone()) {
         std::this_thread::sleep_for(1ms);
     }
@@ -37,8 +39,21 @@ TEST(WebRequestTest, AMissingFileEndsDoneWithAnErrorAndNoBody) {
     EXPECT_NE(request.Error().find(url), std::string::npos) << request.Error();
 }
 
+TEST(WebRequestTest, AnAnswerPastTheLimitEndsWithAnErrorNamingIt) {
+    TemporaryFolder folder;
+    TemporaryFolder::WriteBytes(folder.Path() / "big.txt", std::string(5000, 'x'));
+    const std::string cases[] = {"file://" + (folder.Path() / "big.txt").string(), "file:///dev/zero"};
+    for (const std::string& url : cases) {
+        const WebRequest request(url, 4096);
+        ASSERT_TRUE(request.WaitUntilDone(10s)) << url;
+        EXPECT_NE(request.Error().find(url), std::string::npos) << request.Error();
+        EXPECT_NE(request.Error().find("limit of 4096 bytes"), std::string::npos) << request.Error();
+        EXPECT_LE(request.Body().size(), 4096u) << url;
+    }
+}
+
 TEST(WebRequestTest, OtherSchemesAreRefused) {
-    const WebRequest request("ftp://127.0.0.1/file");
+    const WebRequest request("ftp://127.0.0.1/file", kLimit);
     ASSERT_TRUE(request.WaitUntilDone(10s));
     EXPECT_NE(request.Error().find("ftp://127.0.0.1/file"), std::string::npos);
     EXPECT_EQ(request.Body(), "");
@@ -59,7 +74,7 @@ TEST(WebRequestTest, DestroyingAnUnfinishedRequestDoesNotWaitForTheServer) {
 
     const auto started = std::chrono::steady_clock::now();
     {
-        const WebRequest request("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/");
+        const WebRequest request("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/", kLimit);
         EXPECT_FALSE(request.WaitUntilDone(300ms));
     }
     EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);

@@ -63,6 +63,21 @@ TEST(PlistReaderTest, DatesDoNotDependOnTheLocalTimeZone) {
     EXPECT_TRUE((*binary)[7].second == ExpectedAllKinds()[7].second);
 }
 
+TEST(PlistReaderTest, DatesFarFromTheEpochKeepTheirYear) {
+    const std::pair<const char*, std::int64_t> cases[] = {
+        {"2100-01-01T00:00:00Z", 4102444800},   // past 32-bit seconds from 2001
+        {"1900-01-01T00:00:00Z", -2208988800},  // before them
+        {"2069-06-30T12:00:00Z", 3139819200},
+    };
+    for (const auto& [text, unixSeconds] : cases) {
+        const std::string xml =
+            std::string("<plist version=\"1.0\"><dict><key>at</key><date>") + text + "</date></dict></plist>";
+        const Result<PlistDictionary> result = PlistReader::Parse(xml, "conf/dates.plist");
+        ASSERT_TRUE(result) << result.error().message;
+        EXPECT_TRUE((*result)[0].second == PlistDate(std::chrono::seconds(unixSeconds))) << text;
+    }
+}
+
 TEST(PlistReaderTest, UnreadableInputNamesTheSourceAndGivesNoRoot) {
     struct Case {
         const char* bytes;

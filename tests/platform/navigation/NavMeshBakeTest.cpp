@@ -73,6 +73,19 @@ TEST_F(NavMeshBakeTest, PathGoesAroundTheWallAndRebuildingWithoutItGoesStraight)
     EXPECT_NEAR(PathLength(corners), 6.f, 1e-3f);
 }
 
+TEST_F(NavMeshBakeTest, AGroundTooLargeForTheGridIsAFailureNamingTheGridAndLeavesNoMesh) {
+    NavMeshGeometry ground;
+    constexpr float kSide = 1e6f;
+    ground.AddTriangles({{0.f, 0.f, 0.f}, {0.f, 0.f, kSide}, {kSide, 0.f, kSide}, {kSide, 0.f, 0.f}},
+                        {0, 1, 2, 0, 2, 3});
+    const Result<void> built = world().Build(ground, {});
+    ASSERT_FALSE(built);
+    EXPECT_EQ(built.error().kind, Error::Kind::Failed);
+    EXPECT_NE(built.error().message.find("5000000 x 5000000 cells"), std::string::npos)
+        << built.error().message;
+    EXPECT_FALSE(world().hasMesh());
+}
+
 TEST_F(NavMeshBakeTest, TriangleGroundOfEitherWindingIsWalkableAndNothingWalkableBuildsNoMesh) {
     for (const std::vector<int>& winding :
          {std::vector<int>{0, 1, 2, 0, 2, 3}, std::vector<int>{0, 2, 1, 0, 3, 2}}) {

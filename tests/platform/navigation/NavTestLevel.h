@@ -18,7 +18,7 @@ protected:
         wall_ = &GameObject::Create("Wall");
         wall_->transform().SetPosition({0.f, 1.f, 0.f});
         wall_->AddComponent<NavMeshObstacle>().SetBox(axis::zero, {8.f, 2.f, 1.f});
-        built_ = world().Build();
+        built_ = world().Build().ok();
     }
 
     NavigationWorld& world() { return ctx_.engine().System<NavigationWorld>(); }

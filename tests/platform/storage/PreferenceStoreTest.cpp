@@ -110,5 +110,27 @@ TEST_F(PreferenceStoreTest, AFailedSaveIsReportedAndRetriedAtShutdown) {
     EXPECT_EQ(log.Count(LogLevel::Error, "preferences.json"), 1);
 }
 
+TEST_F(PreferenceStoreTest, SaveChangesWritesOnlyWhatChangedAndTriesAFailureAgainAtTheNextChange) {
+    PreferenceStore store(file_);
+    EXPECT_TRUE(store.SaveChanges());
+    EXPECT_FALSE(std::filesystem::exists(file_));  // nothing changed, nothing written
+    store.SetInt("a", 1);
+    ASSERT_TRUE(store.SaveChanges());
+    EXPECT_EQ(PreferenceStore(file_).GetInt("a"), 1);
+
+    std::filesystem::remove(file_);
+    std::filesystem::remove(file_.parent_path());
+    TemporaryFolder::WriteBytes(file_.parent_path(), "a file where the folder should be");
+    store.SetInt("a", 2);
+    EXPECT_FALSE(store.SaveChanges());
+    EXPECT_TRUE(store.SaveChanges());  // once per change, not at every frame
+    std::filesystem::remove(file_.parent_path());
+    store.SetInt("b", 3);
+    ASSERT_TRUE(store.SaveChanges());
+    const PreferenceStore reopened(file_);
+    EXPECT_EQ(reopened.GetInt("a"), 2);
+    EXPECT_EQ(reopened.GetInt("b"), 3);
+}
+
 }  // namespace
 }  // namespace platform

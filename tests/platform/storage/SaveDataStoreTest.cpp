@@ -72,7 +72,7 @@ TEST_F(SaveDataStoreTest, EachDamagedFileGivesItsErrorNamingTheFileAndTouchesNot
         {"empty", "", Kind::Malformed, "not JSON", ""},
         {"not utf-8", "{\"type\":\"UserData\",\"value\":\"\xC0\xAF\"}", Kind::Malformed, "UTF-8", ""},
         {"number beyond double", R"({"type":"UserData","value":{"levelIndex":1e400}})", Kind::Malformed,
-         "1e400", ""},
+         "1e400", "levelIndex"},
         {"other type", R"({"type":"Settings","value":{}})", Kind::WrongType, "\"Settings\"", "type"},
         {"no type", R"({"value":{}})", Kind::WrongType, "\"type\"", "type"},
         {"type not text", R"({"type":7,"value":{}})", Kind::WrongType, "\"type\"", "type"},

@@ -51,6 +51,22 @@ TEST_F(FacadeStartupTest, OnlyWonLevelsRaiseThePassCount) {
     EXPECT_EQ(Stored(ZRGSDKManager::kPassCountKey), passes + 2);
 }
 
+TEST_F(FacadeStartupTest, ARaisedCountReachesTheFileWithinTheFrameAndStopsAtItsLimit) {
+    const auto onFile = [] {
+        return platform::PreferenceStore(ZRGSDKManager::Preferences().File())
+            .GetInt(ZRGSDKManager::kPassCountKey, -1);
+    };
+    ZRGSDKManager::Preferences().SetInt(ZRGSDKManager::kPassCountKey, ZRGSDKManager::kMaxCount - 1);
+    ctx.Step();
+    EXPECT_EQ(onFile(), ZRGSDKManager::kMaxCount - 1);
+    EXPECT_TRUE(sdk.LevelEnd(5, StageResult::StageSucc));
+    EXPECT_TRUE(sdk.LevelEnd(6, StageResult::StageSucc));
+    ctx.Step();  // saved by the frame, not by an orderly exit
+    EXPECT_EQ(onFile(), ZRGSDKManager::kMaxCount);
+    ZRGSDKManager::Preferences().SetInt(ZRGSDKManager::kPassCountKey, 0);
+    ctx.Step();
+}
+
 TEST_F(FacadeStartupTest, TheChannelTextIsReadAsAMemberNameOrNumber) {
     const struct {
         platform::JavaValue text;
