@@ -22,12 +22,22 @@ using Share = std::shared_ptr<JavaProxy>;
 std::atomic<unsigned> gPublished{0};
 
 // Reports a C++ failure to the Java caller as a RuntimeException: C++ exceptions never
-// unwind through Java frames.
+// unwind through Java frames. The text goes in as a Java string, since ThrowNew would read
+// the UTF-8 as JNI's modified UTF-8.
 void ThrowToJava(JNIEnv* env, const std::string& text) {
     Log::Error(text, "JavaProxy");
     if (env->ExceptionCheck()) env->ExceptionClear();
-    LocalRef<jclass> runtimeException(env, env->FindClass("java/lang/RuntimeException"));
-    if (runtimeException.Get() != nullptr) env->ThrowNew(runtimeException.Get(), text.c_str());
+    jstring made = nullptr;
+    try {
+        made = JavaText::ToJava(env, text);
+    } catch (const JavaError&) {
+        // No memory for the text: the exception goes without it.
+    }
+    const LocalRef<jstring> message(env, made);
+    const JniCache& jni = JniCache::Get();
+    const LocalRef<jobject> thrown(
+        env, env->NewObject(jni.runtimeExceptionClass, jni.runtimeExceptionInit, message.Get()));
+    if (thrown.Get() != nullptr) env->Throw(static_cast<jthrowable>(thrown.Get()));
 }
 
 jobject JNICALL InvokeNative(JNIEnv* env, jclass, jlong target, jstring method, jobjectArray args) {

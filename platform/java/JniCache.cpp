@@ -50,6 +50,7 @@ void JniCache::Load(JNIEnv* env) {
     c.byteClass = GlobalClass(env, "java/lang/Byte");
     c.characterClass = GlobalClass(env, "java/lang/Character");
     c.mapClass = GlobalClass(env, "java/util/Map");
+    c.runtimeExceptionClass = GlobalClass(env, "java/lang/RuntimeException");
     c.classClass = GlobalClass(env, "java/lang/Class");
     c.methodFinder = GlobalClass(env, "platform/java/MethodFinder");
     c.invocationHandler = GlobalClass(env, "platform/java/NativeInvocationHandler");
@@ -75,6 +76,7 @@ void JniCache::Load(JNIEnv* env) {
     LocalRef<jclass> objectClass(env, env->FindClass("java/lang/Object"));
     c.objectToString = Method(env, objectClass.Get(), "toString", "()Ljava/lang/String;");
     c.classGetName = Method(env, c.classClass, "getName", "()Ljava/lang/String;");
+    c.runtimeExceptionInit = Method(env, c.runtimeExceptionClass, "<init>", "(Ljava/lang/String;)V");
     c.findMethod = StaticMethod(
         env, c.methodFinder, "find",
         "(Ljava/lang/Class;Ljava/lang/String;Z[Ljava/lang/Class;)Ljava/lang/reflect/Executable;");

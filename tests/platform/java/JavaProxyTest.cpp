@@ -118,6 +118,18 @@ TEST_F(JavaProxyTest, CppFailureGoesBackToTheJavaCallerAsAnException) {
     EXPECT_EQ(capture.Count(LogLevel::Error, "no C++ method answer"), 1);
 }
 
+TEST_F(JavaProxyTest, CppFailureTextReachesJavaExactly) {
+    class Refusing final : public JavaProxy {
+    public:
+        Refusing() : JavaProxy("probe.ProbeListener") { Bind("onPing", &Refusing::OnPing); }
+        void OnPing(std::string text, std::int32_t, bool) { throw std::runtime_error(text); }
+    };
+    CaptureSink capture;
+    const std::string text = "no gift \xF0\x9F\x8E\x81 for level \xE4\xB8\xAD";  // 🎁 and 中
+    EXPECT_EQ(probe.CallStatic<std::string>("pingOnNewThread", {std::make_shared<Refusing>(), text}),
+              "java.lang.RuntimeException: probe.ProbeListener.onPing failed: " + text);
+}
+
 TEST_F(JavaProxyTest, ProxyLivesWhileJavaHoldsItAndIsReleasedAfter) {
     std::weak_ptr<ProbeListener> watch = listener;
     probe.CallStatic<void>("hold", {listener});
