@@ -18,6 +18,7 @@ namespace {
 using platform::JavaClass;
 using platform::JavaObject;
 using platform::JavaVm;
+using namespace platform::java_literals;
 
 // The JVM starts with the first benchmark that runs, so listing them starts none. The target's
 // methods are called enough first for the JIT to compile them, whichever benchmark runs first.
@@ -26,9 +27,9 @@ const JavaObject& Target() {
         JavaVm::Start({BENCH_CLASS_PATH});
         const JavaObject made = JavaClass::Find("bench.BenchTarget").CallStatic<JavaObject>("create");
         for (int i = 0; i < 100000; ++i) {
-            made.Call<void>("nothing");
-            made.Call<void>("take", {i, std::int64_t{i}, true});
-            made.Call<void>("takeText", {"warm"});
+            made.Call<void>("nothing"_java);
+            made.Call<void>("take"_java, {i, std::int64_t{i}, true});
+            made.Call<void>("takeText"_java, {"warm"});
         }
         return made;
     }();
@@ -49,9 +50,9 @@ jmethodID RawMethod(const char* name, const char* signature) {
     return id;
 }
 
-// Raw JNI with a cached method id and the bridge, in alternating batches so that a busy machine
-// slows both alike; the counters give each one's nanoseconds per call and their ratio. The raw
-// calls check for an exception after each call, as correct JNI code must.
+// Raw JNI with a cached method id and the bridge through a call site, in alternating batches so that a busy
+// machine slows both alike; the counters give each one's nanoseconds per call and their ratio. The raw calls
+// check for an exception after each call, as correct JNI code must.
 template <class Raw, class Bridge>
 void RawBesideBridge(benchmark::State& state, Raw raw, Bridge bridge) {
     constexpr int kBatch = 200;
@@ -79,7 +80,7 @@ void CallNoArguments(benchmark::State& state) {
     const jmethodID nothing = RawMethod("nothing", "()V");
     RawBesideBridge(
         state, [&](JNIEnv* env) { env->CallVoidMethod(target.Get(), nothing); },
-        [&] { target.Call<void>("nothing"); });
+        [&] { target.Call<void>("nothing"_java); });
 }
 BENCHMARK(CallNoArguments);
 
@@ -90,7 +91,7 @@ void CallPrimitiveArguments(benchmark::State& state) {
         state,
         [&](JNIEnv* env) { env->CallVoidMethod(target.Get(), take, jint(1), jlong(2), jboolean(JNI_TRUE)); },
         [&] {
-            target.Call<void>("take", {1, std::int64_t{2}, true});
+            target.Call<void>("take"_java, {1, std::int64_t{2}, true});
         });
 }
 BENCHMARK(CallPrimitiveArguments);
@@ -105,7 +106,7 @@ void CallTextArgument(benchmark::State& state) {
             env->CallVoidMethod(target.Get(), takeText, text);
             env->DeleteLocalRef(text);
         },
-        [&] { target.Call<void>("takeText", {"RV_GetBox"}); });
+        [&] { target.Call<void>("takeText"_java, {"RV_GetBox"}); });
 }
 BENCHMARK(CallTextArgument);
 

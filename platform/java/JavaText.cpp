@@ -116,7 +116,8 @@ jstring JavaText::ToJava(JNIEnv* env, std::string_view utf8) {
         const std::u16string utf16 = Utf8ToUtf16(utf8);
         text = env->NewString(reinterpret_cast<const jchar*>(utf16.data()), static_cast<jsize>(utf16.size()));
     }
-    JavaError::ThrowIfPending(env, "making a Java string");
+    // Null exactly when Java could not make it, with the reason pending: no further JNI call.
+    if (text == nullptr) JavaError::ThrowIfPending(env, "making a Java string");
     return text;
 }
 

@@ -154,4 +154,50 @@ JavaValue JavaValue::FromJavaObject(JNIEnv* env, jobject object) {
     return value;
 }
 
+namespace {
+
+// The value of a box of the expected class, read by its accessor; anything else goes the long
+// way, which also gives the error for a value of another kind.
+template <class T, class J>
+T UnboxExpected(JNIEnv* env, jobject object, jclass box, J (JNIEnv::*read)(jobject, jmethodID, ...),
+                jmethodID accessor) {
+    if (object == nullptr || !env->IsInstanceOf(object, box))
+        return JavaValue::FromJavaObject(env, object).As<T>();
+    return static_cast<T>((env->*read)(object, accessor));
+}
+
+}  // namespace
+
+template <>
+bool JavaValue::Unbox<bool>(JNIEnv* env, jobject object) {
+    const JniCache& jni = JniCache::Get();
+    return UnboxExpected<bool>(env, object, jni.booleanClass, &JNIEnv::CallBooleanMethod, jni.booleanValue);
+}
+template <>
+std::int32_t JavaValue::Unbox<std::int32_t>(JNIEnv* env, jobject object) {
+    const JniCache& jni = JniCache::Get();
+    return UnboxExpected<std::int32_t>(env, object, jni.integerClass, &JNIEnv::CallIntMethod, jni.intValue);
+}
+template <>
+std::int64_t JavaValue::Unbox<std::int64_t>(JNIEnv* env, jobject object) {
+    const JniCache& jni = JniCache::Get();
+    return UnboxExpected<std::int64_t>(env, object, jni.longClass, &JNIEnv::CallLongMethod, jni.longValue);
+}
+template <>
+float JavaValue::Unbox<float>(JNIEnv* env, jobject object) {
+    const JniCache& jni = JniCache::Get();
+    return UnboxExpected<float>(env, object, jni.floatClass, &JNIEnv::CallFloatMethod, jni.floatValue);
+}
+template <>
+double JavaValue::Unbox<double>(JNIEnv* env, jobject object) {
+    const JniCache& jni = JniCache::Get();
+    return UnboxExpected<double>(env, object, jni.doubleClass, &JNIEnv::CallDoubleMethod, jni.doubleValue);
+}
+template <>
+std::string JavaValue::Unbox<std::string>(JNIEnv* env, jobject object) {
+    if (object == nullptr || !env->IsInstanceOf(object, JniCache::Get().stringClass))
+        return FromJavaObject(env, object).As<std::string>();
+    return JavaText::FromJava(env, static_cast<jstring>(object));
+}
+
 }  // namespace platform

@@ -81,8 +81,8 @@ void JniCache::Load(JNIEnv* env) {
         env, c.methodFinder, "find",
         "(Ljava/lang/Class;Ljava/lang/String;Z[Ljava/lang/Class;)Ljava/lang/reflect/Executable;");
     c.resultCode = StaticMethod(env, c.methodFinder, "resultCode", "(Ljava/lang/reflect/Executable;)C");
-    c.createProxy =
-        StaticMethod(env, c.invocationHandler, "create", "(Ljava/lang/Class;J)Ljava/lang/Object;");
+    c.createProxy = StaticMethod(env, c.invocationHandler, "create",
+                                 "(Ljava/lang/Class;J[Ljava/lang/String;)Ljava/lang/Object;");
     cache = c;
     JavaProxy::RegisterNatives(env, c.invocationHandler);
 }
