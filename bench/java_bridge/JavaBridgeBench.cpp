@@ -9,6 +9,8 @@
 #include <memory>
 #include <thread>
 
+#include <time.h>
+
 #include "platform/java/JavaClass.h"
 #include "platform/java/JavaProxy.h"
 #include "platform/java/JavaVm.h"
@@ -50,24 +52,39 @@ jmethodID RawMethod(const char* name, const char* signature) {
     return id;
 }
 
-// Raw JNI with a cached method id and the bridge through a call site, in alternating batches so that a busy
-// machine slows both alike; the counters give each one's nanoseconds per call and their ratio. The raw calls
-// check for an exception after each call, as correct JNI code must.
+// The calling thread's own CPU time: time the machine gives to other work while a batch runs
+// counts for neither side.
+std::chrono::nanoseconds ThreadCpuTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// Raw JNI with a cached method id and the bridge through a call site, in batches that take
+// turns going first, so that a busy machine, a garbage collection or a cold cache after the
+// other side's batch weighs on both alike; the counters give each one's nanoseconds of thread
+// CPU time per call and their ratio. The raw calls check for an exception after each call, as
+// correct JNI code must.
 template <class Raw, class Bridge>
 void RawBesideBridge(benchmark::State& state, Raw raw, Bridge bridge) {
     constexpr int kBatch = 200;
     JNIEnv* env = Env();
-    std::chrono::steady_clock::duration rawTime{}, bridgeTime{};
+    const auto timed = [](auto&& batch) {
+        const auto start = ThreadCpuTime();
+        for (int i = 0; i < kBatch; ++i) batch();
+        return ThreadCpuTime() - start;
+    };
+    const auto rawBatch = [&] {
+        raw(env);
+        if (env->ExceptionCheck()) state.SkipWithError("Java exception");
+    };
+    std::chrono::nanoseconds rawTime{}, bridgeTime{};
+    bool rawFirst = true;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kBatch; ++i) {
-            raw(env);
-            if (env->ExceptionCheck()) state.SkipWithError("Java exception");
-        }
-        const auto middle = std::chrono::steady_clock::now();
-        for (int i = 0; i < kBatch; ++i) bridge();
-        rawTime += middle - start;
-        bridgeTime += std::chrono::steady_clock::now() - middle;
+        if (rawFirst) rawTime += timed(rawBatch);
+        bridgeTime += timed(bridge);
+        if (!rawFirst) rawTime += timed(rawBatch);
+        rawFirst = !rawFirst;
     }
     const double calls = static_cast<double>(state.iterations()) * kBatch;
     state.counters["raw_ns"] = std::chrono::duration<double, std::nano>(rawTime).count() / calls;

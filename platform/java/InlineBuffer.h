@@ -13,18 +13,21 @@ namespace platform {
 template <class T, std::size_t N>
 class InlineBuffer {
 public:
-    explicit InlineBuffer(std::size_t size) : size_(size) {
-        if (size > N) heap_ = std::make_unique<T[]>(size);
-    }
+    explicit InlineBuffer(std::size_t size)
+        : heap_(size > N ? std::make_unique<T[]>(size) : nullptr),
+          data_(heap_ ? heap_.get() : inline_.data()),
+          size_(size) {}
     InlineBuffer(const InlineBuffer&) = delete;
     InlineBuffer& operator=(const InlineBuffer&) = delete;
 
-    std::span<T> Span() { return {size_ > N ? heap_.get() : inline_.data(), size_}; }
-    std::span<const T> Span() const { return {size_ > N ? heap_.get() : inline_.data(), size_}; }
+    std::span<T> Span() { return {data_, size_}; }
+    std::span<const T> Span() const { return {data_, size_}; }
+    T& operator[](std::size_t i) { return data_[i]; }
 
 private:
     std::array<T, N> inline_;
     std::unique_ptr<T[]> heap_;
+    T* data_;
     std::size_t size_;
 };
 

@@ -15,18 +15,28 @@
 namespace platform {
 namespace {
 
-// The jvalue array of a call; texts and proxies need local references, freed at scope end.
+// The jvalue array of a call. Texts and proxies need local references, freed at scope end.
 // Calls of up to eight arguments allocate nothing here.
 class Arguments {
 public:
-    Arguments(JNIEnv* env, std::span<const JavaValue> args)
-        : env_(env), values_(args.size()), locals_(args.size()) {
-        const std::span<jvalue> values = values_.Span();
-        for (std::size_t i = 0; i < args.size(); ++i) values[i] = Convert(args[i]);
+    // Forced inline: made as a call of its own, the conversion costs a tenth of a JNI call more.
+    [[gnu::always_inline]] Arguments(JNIEnv* env, std::span<const JavaValue> args)
+        : env_(env), args_(args), values_(args.size()) {
+        try {
+            for (std::size_t i = 0; i < args.size(); ++i) {
+                if (NeedsLocal(args[i])) {
+                    values_[i].l = args[i].ToJavaObject(env);
+                    ++localCount_;
+                } else {
+                    values_[i] = args[i].ToJniArgument();
+                }
+            }
+        } catch (...) {
+            DeleteLocals();
+            throw;
+        }
     }
-    ~Arguments() {
-        for (jobject local : locals_.Span().first(localCount_)) env_->DeleteLocalRef(local);
-    }
+    ~Arguments() { DeleteLocals(); }
     Arguments(const Arguments&) = delete;
     Arguments& operator=(const Arguments&) = delete;
 
@@ -35,17 +45,23 @@ public:
 private:
     static constexpr std::size_t kInline = 8;
 
-    jvalue Convert(const JavaValue& arg) {
-        const JavaValue::Kind kind = arg.GetKind();
-        if (kind != JavaValue::Kind::Text && kind != JavaValue::Kind::Proxy) return arg.ToJniArgument();
-        jvalue value{};
-        value.l = locals_.Span()[localCount_++] = arg.ToJavaObject(env_);
-        return value;
+    // The references are those of the first `localCount_` texts and proxies.
+    void DeleteLocals() {
+        for (std::size_t i = 0; localCount_ > 0; ++i) {
+            if (NeedsLocal(args_[i])) {
+                env_->DeleteLocalRef(values_[i].l);
+                --localCount_;
+            }
+        }
+    }
+
+    static bool NeedsLocal(const JavaValue& arg) {
+        return arg.GetKind() == JavaValue::Kind::Text || arg.GetKind() == JavaValue::Kind::Proxy;
     }
 
     JNIEnv* env_;
+    std::span<const JavaValue> args_;
     InlineBuffer<jvalue, kInline> values_;
-    InlineBuffer<jobject, kInline> locals_;
     std::size_t localCount_ = 0;
 };
 

@@ -82,8 +82,7 @@ void JavaProxy::BindBoxed(std::string name, std::size_t arity,
                           std::function<JavaValue(std::span<const JavaValue>)> call) {
     Add(std::move(name), arity, [call = std::move(call)](JNIEnv* env, std::span<const jobject> args) {
         InlineBuffer<JavaValue, kInlineArguments> values(args.size());
-        for (std::size_t i = 0; i < args.size(); ++i)
-            values.Span()[i] = JavaValue::FromJavaObject(env, args[i]);
+        for (std::size_t i = 0; i < args.size(); ++i) values[i] = JavaValue::FromJavaObject(env, args[i]);
         return call(values.Span());
     });
 }

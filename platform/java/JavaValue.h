@@ -32,8 +32,8 @@ public:
     JavaValue(float value) : value_(value) {}
     JavaValue(double value) : value_(value) {}
     JavaValue(std::string value) : value_(std::move(value)) {}
-    JavaValue(std::string_view value) : value_(std::string(value)) {}
-    JavaValue(const char* value) : value_(std::string(value)) {}
+    JavaValue(std::string_view value) : value_(std::in_place_type<std::string>, value) {}
+    JavaValue(const char* value) : value_(std::in_place_type<std::string>, value) {}
     JavaValue(const JavaObject& object);
     JavaValue(const JavaMap& map);
     JavaValue(std::shared_ptr<JavaProxy> proxy);

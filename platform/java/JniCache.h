@@ -14,8 +14,10 @@ struct JniCache {
     jclass classClass, methodFinder, invocationHandler;
 
     jmethodID booleanValueOf, integerValueOf, longValueOf, floatValueOf, doubleValueOf;
-    jmethodID booleanValue, intValue, longValue, floatValue, doubleValue;
-    jmethodID shortValue, byteValue, charValue;
+    // The boxes' own `value` fields: JNI reads them without access checks, far cheaper than
+    // calling the accessors back in Java.
+    jfieldID booleanValue, intValue, longValue, floatValue, doubleValue;
+    jfieldID shortValue, byteValue, charValue;
     jmethodID objectToString, classGetName, findMethod, resultCode, createProxy, runtimeExceptionInit;
 
     /// Looks everything up and registers the proxy handler's native methods; throws JavaError.
