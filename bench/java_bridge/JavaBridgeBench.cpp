@@ -67,7 +67,7 @@ std::chrono::nanoseconds ThreadCpuTime() {
 // correct JNI code must.
 template <class Raw, class Bridge>
 void RawBesideBridge(benchmark::State& state, Raw raw, Bridge bridge) {
-    constexpr int kBatch = 200;
+    constexpr int kBatch = 2000;  // the clock costs a system call: spread thinly over the calls
     JNIEnv* env = Env();
     const auto timed = [](auto&& batch) {
         const auto start = ThreadCpuTime();

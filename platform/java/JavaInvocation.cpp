@@ -74,7 +74,9 @@ std::string Describe(const JavaMethod& method) {
     return "calling Java " + method.owner->Name() + "." + method.name;
 }
 
-Answer Invoke(JNIEnv* env, jobject target, const JavaMethod& method, std::span<const JavaValue> args) {
+// Forced inline into each answer conversion, as Arguments: a call of its own shows in a call's cost.
+[[gnu::always_inline]] inline Answer Invoke(JNIEnv* env, jobject target, const JavaMethod& method,
+                                            std::span<const JavaValue> args) {
     const Arguments values(env, args);
     Answer answer{method.result, {}};
     const jvalue* a = values.Get();

@@ -13,4 +13,20 @@ JavaMethod::Argument JavaMethod::Argument::Of(JNIEnv* env, const JavaValue& valu
     }
 }
 
+JavaMethod::JavaMethod(const JavaClassEntry* ownerClass, std::string methodName, bool staticMethod,
+                       std::vector<Argument> shape, jmethodID methodId, char resultType)
+    : owner(ownerClass),
+      name(std::move(methodName)),
+      isStatic(staticMethod),
+      arguments(std::move(shape)),
+      id(methodId),
+      result(resultType),
+      kindCode(0),
+      typed(false) {
+    for (const Argument& argument : arguments) {
+        kindCode = kindCode << 4 | static_cast<std::uint64_t>(argument.kind);
+        typed = typed || argument.type != nullptr;
+    }
+}
+
 }  // namespace platform

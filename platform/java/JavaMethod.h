@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,17 +34,31 @@ struct JavaMethod {
     std::vector<Argument> arguments;
     jmethodID id;
     char result;  // 'V', 'Z', 'B', 'C', 'S', 'I', 'J', 'F', 'D' or 'L'
+    // The argument kinds packed into one number (KindCode), and whether any argument's class
+    // counts too: a call through a site compares kinds without reaching into `arguments`.
+    std::uint64_t kindCode;
+    bool typed;
+
+    JavaMethod(const JavaClassEntry* ownerClass, std::string methodName, bool staticMethod,
+               std::vector<Argument> shape, jmethodID methodId, char resultType);
+
+    /// The kinds of up to kCodedArguments arguments as one number, four bits each.
+    static constexpr std::size_t kCodedArguments = 16;
+    static std::uint64_t KindCode(std::span<const JavaValue> args) {
+        std::uint64_t code = 0;
+        for (const JavaValue& arg : args) code = code << 4 | static_cast<std::uint64_t>(arg.GetKind());
+        return code;
+    }
 
     /// Whether a call on `callee` with `args` goes to this method. Inline: every call through a
     /// call site asks it.
     bool Fits(JNIEnv* env, const JavaClassEntry& callee, bool calledStatic,
               std::span<const JavaValue> args) const {
         if (owner != &callee || isStatic != calledStatic || arguments.size() != args.size()) return false;
+        if (args.size() <= kCodedArguments && KindCode(args) != kindCode) return false;
+        if (!typed && args.size() <= kCodedArguments) return true;
         for (std::size_t i = 0; i < args.size(); ++i) {
-            const JavaValue::Kind kind = args[i].GetKind();
-            if (arguments[i].kind != kind) return false;
-            const bool typed = kind == JavaValue::Kind::Object || kind == JavaValue::Kind::Proxy;
-            if (typed && arguments[i].type != Argument::Of(env, args[i]).type) return false;
+            if (!(arguments[i] == Argument::Of(env, args[i]))) return false;
         }
         return true;
     }
