@@ -79,10 +79,11 @@ function(project_program target)
 endfunction()
 
 # project_smoke_test(<name> <program> <args>... [EXPECT <regex>] [FRESH_DIR <dir>]): runs a program
-# as a test. FRESH_DIR is a folder the program writes to, emptied before each run.
+# as a test, labelled "smoke". FRESH_DIR is a folder the program writes to, emptied before each run.
 function(project_smoke_test name program)
   cmake_parse_arguments(ARG "" "EXPECT;FRESH_DIR" "" ${ARGN})
   add_test(NAME ${name} COMMAND ${program} ${ARG_UNPARSED_ARGUMENTS} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(${name} PROPERTIES LABELS smoke)
   if(ARG_EXPECT)
     set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "${ARG_EXPECT}")
   endif()

@@ -6,6 +6,7 @@
 #include "platform/java/JavaClass.h"
 #include "platform/java/JavaError.h"
 #include "platform/java/JavaVm.h"
+#include "platform/java/JvmSanitizerSuppressions.h"
 #include "platform/log/Log.h"
 #include "platform/storage/DataFolders.h"
 #include "platform/threading/MainThreadDispatcher.h"
@@ -51,10 +52,7 @@ void StandinHost::ReportFocus(bool focused) {
 
 }  // namespace apps
 
-// Read by the leak sanitizer at start, in sanitizer builds. The JVM keeps its allocations until
-// the process ends, and the SDK still holds listener proxies at exit, each with its share of a
-// C++ object that only the JVM's cleaner would give back.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\nleak:libjli.so\nleak:libjava.so\nleak:libzip.so\nleak:libz.so\n"
-           "leak:platform::JavaProxy::JavaInstance\n";
-}
+// Read by the sanitizers at start, in sanitizer builds: the JVM's own allocations and
+// synchronisation, and the listener proxies the SDK still holds at exit.
+extern "C" const char* __lsan_default_suppressions() { return platform::JvmSanitizerSuppressions::kLeaks; }
+extern "C" const char* __tsan_default_suppressions() { return platform::JvmSanitizerSuppressions::kRaces; }

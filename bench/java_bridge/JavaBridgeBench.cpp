@@ -9,6 +9,8 @@
 #include <memory>
 #include <thread>
 
+#include <time.h>
+
 #include "platform/java/JavaClass.h"
 #include "platform/java/JavaProxy.h"
 #include "platform/java/JavaVm.h"
@@ -18,6 +20,7 @@ namespace {
 using platform::JavaClass;
 using platform::JavaObject;
 using platform::JavaVm;
+using namespace platform::java_literals;
 
 // The JVM starts with the first benchmark that runs, so listing them starts none. The target's
 // methods are called enough first for the JIT to compile them, whichever benchmark runs first.
@@ -26,9 +29,9 @@ const JavaObject& Target() {
         JavaVm::Start({BENCH_CLASS_PATH});
         const JavaObject made = JavaClass::Find("bench.BenchTarget").CallStatic<JavaObject>("create");
         for (int i = 0; i < 100000; ++i) {
-            made.Call<void>("nothing");
-            made.Call<void>("take", {i, std::int64_t{i}, true});
-            made.Call<void>("takeText", {"warm"});
+            made.Call<void>("nothing"_java);
+            made.Call<void>("take"_java, {i, std::int64_t{i}, true});
+            made.Call<void>("takeText"_java, {"warm"});
         }
         return made;
     }();
@@ -49,24 +52,39 @@ jmethodID RawMethod(const char* name, const char* signature) {
     return id;
 }
 
-// Raw JNI with a cached method id and the bridge, in alternating batches so that a busy machine
-// slows both alike; the counters give each one's nanoseconds per call and their ratio. The raw
-// calls check for an exception after each call, as correct JNI code must.
+// The calling thread's own CPU time: time the machine gives to other work while a batch runs
+// counts for neither side.
+std::chrono::nanoseconds ThreadCpuTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// Raw JNI with a cached method id and the bridge through a call site, in batches that take
+// turns going first, so that a busy machine, a garbage collection or a cold cache after the
+// other side's batch weighs on both alike; the counters give each one's nanoseconds of thread
+// CPU time per call and their ratio. The raw calls check for an exception after each call, as
+// correct JNI code must.
 template <class Raw, class Bridge>
 void RawBesideBridge(benchmark::State& state, Raw raw, Bridge bridge) {
-    constexpr int kBatch = 200;
+    constexpr int kBatch = 2000;  // the clock costs a system call: spread thinly over the calls
     JNIEnv* env = Env();
-    std::chrono::steady_clock::duration rawTime{}, bridgeTime{};
+    const auto timed = [](auto&& batch) {
+        const auto start = ThreadCpuTime();
+        for (int i = 0; i < kBatch; ++i) batch();
+        return ThreadCpuTime() - start;
+    };
+    const auto rawBatch = [&] {
+        raw(env);
+        if (env->ExceptionCheck()) state.SkipWithError("Java exception");
+    };
+    std::chrono::nanoseconds rawTime{}, bridgeTime{};
+    bool rawFirst = true;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kBatch; ++i) {
-            raw(env);
-            if (env->ExceptionCheck()) state.SkipWithError("Java exception");
-        }
-        const auto middle = std::chrono::steady_clock::now();
-        for (int i = 0; i < kBatch; ++i) bridge();
-        rawTime += middle - start;
-        bridgeTime += std::chrono::steady_clock::now() - middle;
+        if (rawFirst) rawTime += timed(rawBatch);
+        bridgeTime += timed(bridge);
+        if (!rawFirst) rawTime += timed(rawBatch);
+        rawFirst = !rawFirst;
     }
     const double calls = static_cast<double>(state.iterations()) * kBatch;
     state.counters["raw_ns"] = std::chrono::duration<double, std::nano>(rawTime).count() / calls;
@@ -79,7 +97,7 @@ void CallNoArguments(benchmark::State& state) {
     const jmethodID nothing = RawMethod("nothing", "()V");
     RawBesideBridge(
         state, [&](JNIEnv* env) { env->CallVoidMethod(target.Get(), nothing); },
-        [&] { target.Call<void>("nothing"); });
+        [&] { target.Call<void>("nothing"_java); });
 }
 BENCHMARK(CallNoArguments);
 
@@ -90,7 +108,7 @@ void CallPrimitiveArguments(benchmark::State& state) {
         state,
         [&](JNIEnv* env) { env->CallVoidMethod(target.Get(), take, jint(1), jlong(2), jboolean(JNI_TRUE)); },
         [&] {
-            target.Call<void>("take", {1, std::int64_t{2}, true});
+            target.Call<void>("take"_java, {1, std::int64_t{2}, true});
         });
 }
 BENCHMARK(CallPrimitiveArguments);
@@ -105,7 +123,7 @@ void CallTextArgument(benchmark::State& state) {
             env->CallVoidMethod(target.Get(), takeText, text);
             env->DeleteLocalRef(text);
         },
-        [&] { target.Call<void>("takeText", {"RV_GetBox"}); });
+        [&] { target.Call<void>("takeText"_java, {"RV_GetBox"}); });
 }
 BENCHMARK(CallTextArgument);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/java/JavaCallSite.h"
 #include "platform/java/JavaObject.h"
 #include "platform/java/JavaValue.h"
 
@@ -25,10 +26,18 @@ public:
 
     /// As JavaObject::Call, for a public static method.
     template <class R = void>
-    R CallStatic(std::string_view name, std::span<const JavaValue> args) const;
+    R CallStatic(const JavaCallSite& site, std::span<const JavaValue> args) const;
+    template <class R = void>
+    R CallStatic(const JavaCallSite& site, std::initializer_list<JavaValue> args = {}) const {
+        return CallStatic<R>(site, std::span<const JavaValue>(args.begin(), args.size()));
+    }
+    template <class R = void>
+    R CallStatic(std::string_view name, std::span<const JavaValue> args) const {
+        return CallStatic<R>(JavaCallSite(name), args);
+    }
     template <class R = void>
     R CallStatic(std::string_view name, std::initializer_list<JavaValue> args = {}) const {
-        return CallStatic<R>(name, std::span<const JavaValue>(args.begin(), args.size()));
+        return CallStatic<R>(JavaCallSite(name), std::span<const JavaValue>(args.begin(), args.size()));
     }
 
     /// A new object made by the public constructor that accepts the arguments' kinds.
@@ -43,15 +52,15 @@ private:
     const JavaClassEntry* entry_;
 };
 
-extern template void JavaClass::CallStatic<void>(std::string_view, std::span<const JavaValue>) const;
-extern template bool JavaClass::CallStatic<bool>(std::string_view, std::span<const JavaValue>) const;
-extern template std::int32_t JavaClass::CallStatic<std::int32_t>(std::string_view,
+extern template void JavaClass::CallStatic<void>(const JavaCallSite&, std::span<const JavaValue>) const;
+extern template bool JavaClass::CallStatic<bool>(const JavaCallSite&, std::span<const JavaValue>) const;
+extern template std::int32_t JavaClass::CallStatic<std::int32_t>(const JavaCallSite&,
                                                                  std::span<const JavaValue>) const;
-extern template std::string JavaClass::CallStatic<std::string>(std::string_view,
+extern template std::string JavaClass::CallStatic<std::string>(const JavaCallSite&,
                                                                std::span<const JavaValue>) const;
 extern template std::optional<std::string> JavaClass::CallStatic<std::optional<std::string>>(
-    std::string_view, std::span<const JavaValue>) const;
-extern template JavaObject JavaClass::CallStatic<JavaObject>(std::string_view,
+    const JavaCallSite&, std::span<const JavaValue>) const;
+extern template JavaObject JavaClass::CallStatic<JavaObject>(const JavaCallSite&,
                                                              std::span<const JavaValue>) const;
 
 }  // namespace platform

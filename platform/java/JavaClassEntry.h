@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <shared_mutex>
 #include <span>
 #include <string>
@@ -9,18 +10,14 @@
 
 #include <jni.h>
 
+#include "platform/java/JavaMethod.h"
+
 namespace platform {
 
 class JavaValue;
 
-/// One resolved Java method or constructor: its id and the JNI letter of its result.
-struct JavaMethod {
-    jmethodID id;
-    char result;  // 'V', 'Z', 'B', 'C', 'S', 'I', 'J', 'F', 'D' or 'L'
-};
-
 /// One loaded Java class: a global reference, its name, and the methods chosen on it so far,
-/// cached by name and argument kinds. Entries live for the whole process.
+/// kept by name and call shape. Entries live for the whole process.
 class JavaClassEntry {
 public:
     /// The class of that fully qualified name ("java.util.HashMap"); throws JavaError with the
@@ -32,33 +29,31 @@ public:
     jclass Class() const { return class_; }
     const std::string& Name() const { return name_; }
 
-    /// The method (name "<init>" for a constructor) that accepts these arguments; throws
-    /// JavaError naming the class, the method and the kinds when there is none.
-    JavaMethod Resolve(JNIEnv* env, std::string_view name, bool isStatic,
-                       std::span<const JavaValue> args) const;
+    /// The method (name "<init>" for a constructor) that accepts these arguments, chosen once
+    /// per shape and kept; throws JavaError naming the class, the method and the kinds when
+    /// there is none.
+    const JavaMethod& Resolve(JNIEnv* env, std::string_view name, bool isStatic,
+                              std::span<const JavaValue> args) const;
 
     JavaClassEntry(jclass globalClass, std::string name) : class_(globalClass), name_(std::move(name)) {}
 
 private:
-    struct Shape {
-        std::string argumentKey;
-        bool isStatic;
-        JavaMethod method;
-    };
+    using Shape = std::vector<JavaMethod::Argument>;
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
     };
 
-    // The process-wide cache, filled by Find.
-    JavaMethod ResolveShared(JNIEnv* env, std::string_view name, bool isStatic,
-                             std::span<const JavaValue> args, const std::string& key) const;
-    JavaMethod Find(JNIEnv* env, std::string_view name, bool isStatic, std::span<const JavaValue> args) const;
+    // The method kept for this shape, or null; the caller holds the lock.
+    const JavaMethod* Kept(std::string_view name, bool isStatic, const Shape& shape) const;
+    JavaMethod Find(JNIEnv* env, std::string_view name, bool isStatic, Shape shape) const;
 
     jclass class_;
     std::string name_;
     mutable std::shared_mutex mutex_;
-    mutable std::unordered_map<std::string, std::vector<Shape>, NameHash, std::equal_to<>> methods_;
+    mutable std::unordered_map<std::string, std::vector<std::unique_ptr<const JavaMethod>>, NameHash,
+                               std::equal_to<>>
+        methods_;
 };
 
 }  // namespace platform

@@ -2,8 +2,9 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "platform/java/InlineBuffer.h"
+#include "platform/java/JavaClassEntry.h"
 #include "platform/java/JavaError.h"
 #include "platform/java/JavaObject.h"
 #include "platform/java/JavaText.h"
@@ -14,45 +15,53 @@
 namespace platform {
 namespace {
 
-// The jvalue array of a call; texts and proxies need local references, freed at scope end.
+// The jvalue array of a call. Texts and proxies need local references, freed at scope end.
 // Calls of up to eight arguments allocate nothing here.
 class Arguments {
 public:
-    Arguments(JNIEnv* env, std::span<const JavaValue> args) : env_(env) {
-        if (args.size() > kInline) {
-            heapValues_.resize(args.size());
-            heapLocals_.resize(args.size());
-            values_ = heapValues_.data();
-            locals_ = heapLocals_.data();
+    // Forced inline: made as a call of its own, the conversion costs a tenth of a JNI call more.
+    [[gnu::always_inline]] Arguments(JNIEnv* env, std::span<const JavaValue> args)
+        : env_(env), args_(args), values_(args.size()) {
+        try {
+            for (std::size_t i = 0; i < args.size(); ++i) {
+                if (NeedsLocal(args[i])) {
+                    values_[i].l = args[i].ToJavaObject(env);
+                    ++localCount_;
+                } else {
+                    values_[i] = args[i].ToJniArgument();
+                }
+            }
+        } catch (...) {
+            DeleteLocals();
+            throw;
         }
-        for (std::size_t i = 0; i < args.size(); ++i) values_[i] = Convert(args[i]);
     }
-    ~Arguments() {
-        for (std::size_t i = 0; i < localCount_; ++i) env_->DeleteLocalRef(locals_[i]);
-    }
+    ~Arguments() { DeleteLocals(); }
     Arguments(const Arguments&) = delete;
     Arguments& operator=(const Arguments&) = delete;
 
-    const jvalue* Get() const { return values_; }
+    const jvalue* Get() const { return values_.Span().data(); }
 
 private:
     static constexpr std::size_t kInline = 8;
 
-    jvalue Convert(const JavaValue& arg) {
-        const JavaValue::Kind kind = arg.GetKind();
-        if (kind != JavaValue::Kind::Text && kind != JavaValue::Kind::Proxy) return arg.ToJniArgument();
-        jvalue value{};
-        value.l = locals_[localCount_++] = arg.ToJavaObject(env_);
-        return value;
+    // The references are those of the first `localCount_` texts and proxies.
+    void DeleteLocals() {
+        for (std::size_t i = 0; localCount_ > 0; ++i) {
+            if (NeedsLocal(args_[i])) {
+                env_->DeleteLocalRef(values_[i].l);
+                --localCount_;
+            }
+        }
+    }
+
+    static bool NeedsLocal(const JavaValue& arg) {
+        return arg.GetKind() == JavaValue::Kind::Text || arg.GetKind() == JavaValue::Kind::Proxy;
     }
 
     JNIEnv* env_;
-    jvalue inlineValues_[kInline];
-    jobject inlineLocals_[kInline];
-    std::vector<jvalue> heapValues_;
-    std::vector<jobject> heapLocals_;
-    jvalue* values_ = inlineValues_;
-    jobject* locals_ = inlineLocals_;
+    std::span<const JavaValue> args_;
+    InlineBuffer<jvalue, kInline> values_;
     std::size_t localCount_ = 0;
 };
 
@@ -61,17 +70,17 @@ struct Answer {
     jvalue value;
 };
 
-std::string Describe(const JavaClassEntry& owner, std::string_view name) {
-    return "calling Java " + owner.Name() + "." + std::string(name);
+std::string Describe(const JavaMethod& method) {
+    return "calling Java " + method.owner->Name() + "." + method.name;
 }
 
-Answer Invoke(JNIEnv* env, const JavaClassEntry& owner, jobject target, std::string_view name,
-              std::span<const JavaValue> args) {
-    const JavaMethod method = owner.Resolve(env, name, target == nullptr, args);
+// Forced inline into each answer conversion, as Arguments: a call of its own shows in a call's cost.
+[[gnu::always_inline]] inline Answer Invoke(JNIEnv* env, jobject target, const JavaMethod& method,
+                                            std::span<const JavaValue> args) {
     const Arguments values(env, args);
     Answer answer{method.result, {}};
     const jvalue* a = values.Get();
-    jclass c = owner.Class();
+    jclass c = method.owner->Class();
     jmethodID m = method.id;
     // One branch per JNI result type; a static call has no target.
     switch (method.result) {
@@ -112,7 +121,7 @@ Answer Invoke(JNIEnv* env, const JavaClassEntry& owner, jobject target, std::str
                 target ? env->CallObjectMethodA(target, m, a) : env->CallStaticObjectMethodA(c, m, a);
             break;
     }
-    if (env->ExceptionCheck()) JavaError::ThrowIfPending(env, Describe(owner, name));
+    if (env->ExceptionCheck()) JavaError::ThrowIfPending(env, Describe(method));
     return answer;
 }
 
@@ -131,75 +140,72 @@ const char* TypeName(char type) {
     }
 }
 
-[[noreturn]] void Mismatch(const JavaClassEntry& owner, std::string_view name, char type,
-                           const char* wanted) {
-    throw JavaError(Describe(owner, name) + ": it answers " + TypeName(type) + ", not " + wanted);
+[[noreturn]] void Mismatch(const JavaMethod& method, char type, const char* wanted) {
+    throw JavaError(Describe(method) + ": it answers " + TypeName(type) + ", not " + wanted);
 }
 
 }  // namespace
 
 template <>
-void JavaInvocation::Call<void>(JNIEnv* env, const JavaClassEntry& owner, jobject target,
-                                std::string_view name, std::span<const JavaValue> args) {
-    const Answer answer = Invoke(env, owner, target, name, args);
+void JavaInvocation::Call<void>(JNIEnv* env, jobject target, const JavaMethod& method,
+                                std::span<const JavaValue> args) {
+    const Answer answer = Invoke(env, target, method, args);
     if (answer.type == 'L' && answer.value.l != nullptr) env->DeleteLocalRef(answer.value.l);
 }
 
 template <>
-bool JavaInvocation::Call<bool>(JNIEnv* env, const JavaClassEntry& owner, jobject target,
-                                std::string_view name, std::span<const JavaValue> args) {
-    const Answer answer = Invoke(env, owner, target, name, args);
+bool JavaInvocation::Call<bool>(JNIEnv* env, jobject target, const JavaMethod& method,
+                                std::span<const JavaValue> args) {
+    const Answer answer = Invoke(env, target, method, args);
     if (answer.type == 'L') env->DeleteLocalRef(answer.value.l);
-    if (answer.type != 'Z') Mismatch(owner, name, answer.type, "bool");
+    if (answer.type != 'Z') Mismatch(method, answer.type, "bool");
     return answer.value.z == JNI_TRUE;
 }
 
 template <>
-std::int32_t JavaInvocation::Call<std::int32_t>(JNIEnv* env, const JavaClassEntry& owner, jobject target,
-                                                std::string_view name, std::span<const JavaValue> args) {
-    const Answer answer = Invoke(env, owner, target, name, args);
+std::int32_t JavaInvocation::Call<std::int32_t>(JNIEnv* env, jobject target, const JavaMethod& method,
+                                                std::span<const JavaValue> args) {
+    const Answer answer = Invoke(env, target, method, args);
     switch (answer.type) {
         case 'I': return answer.value.i;
         case 'S': return answer.value.s;
         case 'B': return answer.value.b;
         case 'L': env->DeleteLocalRef(answer.value.l); break;
     }
-    Mismatch(owner, name, answer.type, "int");
+    Mismatch(method, answer.type, "int");
 }
 
 template <>
-std::optional<std::string> JavaInvocation::Call<std::optional<std::string>>(JNIEnv* env,
-                                                                            const JavaClassEntry& owner,
-                                                                            jobject target,
-                                                                            std::string_view name,
+std::optional<std::string> JavaInvocation::Call<std::optional<std::string>>(JNIEnv* env, jobject target,
+                                                                            const JavaMethod& method,
                                                                             std::span<const JavaValue> args) {
-    const Answer answer = Invoke(env, owner, target, name, args);
-    if (answer.type != 'L') Mismatch(owner, name, answer.type, "text");
+    const Answer answer = Invoke(env, target, method, args);
+    if (answer.type != 'L') Mismatch(method, answer.type, "text");
     LocalRef<jobject> result(env, answer.value.l);
     if (result.Get() == nullptr) return std::nullopt;
-    if (!env->IsInstanceOf(result.Get(), JniCache::Get().stringClass)) Mismatch(owner, name, 'L', "text");
+    if (!env->IsInstanceOf(result.Get(), JniCache::Get().stringClass)) Mismatch(method, 'L', "text");
     return JavaText::FromJava(env, static_cast<jstring>(result.Get()));
 }
 
 template <>
-std::string JavaInvocation::Call<std::string>(JNIEnv* env, const JavaClassEntry& owner, jobject target,
-                                              std::string_view name, std::span<const JavaValue> args) {
-    return Call<std::optional<std::string>>(env, owner, target, name, args).value_or(std::string());
+std::string JavaInvocation::Call<std::string>(JNIEnv* env, jobject target, const JavaMethod& method,
+                                              std::span<const JavaValue> args) {
+    return Call<std::optional<std::string>>(env, target, method, args).value_or(std::string());
 }
 
 template <>
-JavaObject JavaInvocation::Call<JavaObject>(JNIEnv* env, const JavaClassEntry& owner, jobject target,
-                                            std::string_view name, std::span<const JavaValue> args) {
-    const Answer answer = Invoke(env, owner, target, name, args);
-    if (answer.type != 'L') Mismatch(owner, name, answer.type, "an object");
+JavaObject JavaInvocation::Call<JavaObject>(JNIEnv* env, jobject target, const JavaMethod& method,
+                                            std::span<const JavaValue> args) {
+    const Answer answer = Invoke(env, target, method, args);
+    if (answer.type != 'L') Mismatch(method, answer.type, "an object");
     return JavaObject(JavaRef::FromLocal(env, answer.value.l));
 }
 
-jobject JavaInvocation::Construct(JNIEnv* env, const JavaClassEntry& owner, std::span<const JavaValue> args) {
-    const JavaMethod constructor = owner.Resolve(env, "<init>", false, args);
+jobject JavaInvocation::Construct(JNIEnv* env, const JavaMethod& constructor,
+                                  std::span<const JavaValue> args) {
     const Arguments values(env, args);
-    jobject made = env->NewObjectA(owner.Class(), constructor.id, values.Get());
-    if (env->ExceptionCheck()) JavaError::ThrowIfPending(env, "making a Java " + owner.Name());
+    jobject made = env->NewObjectA(constructor.owner->Class(), constructor.id, values.Get());
+    if (env->ExceptionCheck()) JavaError::ThrowIfPending(env, "making a Java " + constructor.owner->Name());
     return made;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/java/JavaCallSite.h"
 #include "platform/java/JavaRef.h"
 #include "platform/java/JavaValue.h"
 
@@ -18,15 +19,25 @@ public:
     JavaObject() = default;
     explicit JavaObject(JavaRef ref) : ref_(std::move(ref)) {}
 
-    /// Calls the public method `name` that accepts the arguments' kinds and converts its answer
-    /// to R: void, bool, std::int32_t, std::string (null as ""), std::optional<std::string> or
-    /// JavaObject. Throws JavaError carrying the Java description on a Java exception, a null
-    /// object, no such method, or an answer of another type.
+    /// Calls the public method of the site's name that accepts the arguments' kinds and
+    /// converts its answer to R: void, bool, std::int32_t, std::string (null as ""),
+    /// std::optional<std::string> or JavaObject. Throws JavaError carrying the Java description
+    /// on a Java exception, a null object, no such method, or an answer of another type.
     template <class R = void>
-    R Call(std::string_view name, std::span<const JavaValue> args) const;
+    R Call(const JavaCallSite& site, std::span<const JavaValue> args) const;
+    template <class R = void>
+    R Call(const JavaCallSite& site, std::initializer_list<JavaValue> args = {}) const {
+        return Call<R>(site, std::span<const JavaValue>(args.begin(), args.size()));
+    }
+    /// As above, for a method `name` looked up in the class on every call; a call made often
+    /// goes through a site that keeps its method ("name"_java).
+    template <class R = void>
+    R Call(std::string_view name, std::span<const JavaValue> args) const {
+        return Call<R>(JavaCallSite(name), args);
+    }
     template <class R = void>
     R Call(std::string_view name, std::initializer_list<JavaValue> args = {}) const {
-        return Call<R>(name, std::span<const JavaValue>(args.begin(), args.size()));
+        return Call<R>(JavaCallSite(name), std::span<const JavaValue>(args.begin(), args.size()));
     }
 
     /// The Java class name of the object's run-time class; throws JavaError for null.
@@ -43,13 +54,15 @@ private:
     JavaRef ref_;
 };
 
-extern template void JavaObject::Call<void>(std::string_view, std::span<const JavaValue>) const;
-extern template bool JavaObject::Call<bool>(std::string_view, std::span<const JavaValue>) const;
-extern template std::int32_t JavaObject::Call<std::int32_t>(std::string_view,
+extern template void JavaObject::Call<void>(const JavaCallSite&, std::span<const JavaValue>) const;
+extern template bool JavaObject::Call<bool>(const JavaCallSite&, std::span<const JavaValue>) const;
+extern template std::int32_t JavaObject::Call<std::int32_t>(const JavaCallSite&,
                                                             std::span<const JavaValue>) const;
-extern template std::string JavaObject::Call<std::string>(std::string_view, std::span<const JavaValue>) const;
+extern template std::string JavaObject::Call<std::string>(const JavaCallSite&,
+                                                          std::span<const JavaValue>) const;
 extern template std::optional<std::string> JavaObject::Call<std::optional<std::string>>(
-    std::string_view, std::span<const JavaValue>) const;
-extern template JavaObject JavaObject::Call<JavaObject>(std::string_view, std::span<const JavaValue>) const;
+    const JavaCallSite&, std::span<const JavaValue>) const;
+extern template JavaObject JavaObject::Call<JavaObject>(const JavaCallSite&,
+                                                        std::span<const JavaValue>) const;
 
 }  // namespace platform

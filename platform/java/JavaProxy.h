@@ -1,15 +1,15 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
 #include <string>
-#include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <jni.h>
 
@@ -18,11 +18,14 @@
 
 namespace platform {
 
+class JavaClassEntry;
+
 /// Base of C++ objects that answer a Java interface. Handed to a Java call (as a proxy
 /// argument), it stands behind a java.lang.reflect.Proxy of that interface: each Java call of an
 /// interface method runs the C++ method bound under the same name, with the arguments
 /// converted, on the Java thread that made the call. equals, hashCode and toString are answered
-/// on the Java side (identity).
+/// on the Java side (identity). The Java proxy knows each method by its place among the
+/// bindings, fixed when the proxy is made, so a call looks nothing up by name.
 ///
 /// Lifetime: always owned by a std::shared_ptr. Each Java proxy holds one share, given back
 /// when the Java side no longer reaches the proxy (a Cleaner runs after garbage collection), so
@@ -37,10 +40,8 @@ public:
     JavaProxy& operator=(const JavaProxy&) = delete;
 
     const std::string& InterfaceName() const { return interfaceName_; }
-
-    /// Runs the method bound as `name`; throws JavaError when none is bound or the arguments'
-    /// number or kinds differ from the bound method's parameters.
-    JavaValue Invoke(std::string_view name, std::span<const JavaValue> args) const;
+    /// The Java interface, loaded on first use; throws JavaError when it cannot be.
+    const JavaClassEntry& Interface(JNIEnv* env) const;
 
     /// The Java proxy standing for `self` (a new local reference): the one Java still holds,
     /// else a new one. Throws JavaError when the interface cannot be proxied.
@@ -57,41 +58,49 @@ protected:
     template <class Self, class R, class... A>
     void Bind(std::string name, R (Self::*method)(A...)) {
         Self* self = static_cast<Self*>(this);
-        BindBoxed(std::move(name), sizeof...(A), [self, method](std::span<const JavaValue> args) {
-            return CallWith(self, method, args, std::index_sequence_for<A...>{});
+        Add(std::move(name), sizeof...(A), [self, method](JNIEnv* env, std::span<const jobject> args) {
+            return CallWith(env, self, method, args, std::index_sequence_for<A...>{});
         });
     }
 
     /// Binds a function of `arity` boxed arguments to the Java method `name`, for answers that
     /// take the values as they come. Constructor only, as Bind.
     void BindBoxed(std::string name, std::size_t arity,
-                   std::function<JavaValue(std::span<const JavaValue>)> call) {
-        methods_[std::move(name)] = {arity, std::move(call)};
-    }
+                   std::function<JavaValue(std::span<const JavaValue>)> call);
 
 private:
+    // Runs a binding with the Java arguments, as local references of the calling thread.
+    using Call = std::function<JavaValue(JNIEnv*, std::span<const jobject>)>;
+    struct Binding {
+        std::string name;
+        std::size_t arity;
+        Call call;
+    };
+
     template <class Self, class R, class... A, std::size_t... I>
-    static JavaValue CallWith(Self* self, R (Self::*method)(A...), std::span<const JavaValue> args,
+    static JavaValue CallWith(JNIEnv* env, Self* self, R (Self::*method)(A...), std::span<const jobject> args,
                               std::index_sequence<I...>) {
         if constexpr (std::is_void_v<R>) {
-            (self->*method)(args[I].template As<std::decay_t<A>>()...);
+            (self->*method)(JavaValue::Unbox<std::decay_t<A>>(env, args[I])...);
             return JavaValue();
         } else {
-            return JavaValue((self->*method)(args[I].template As<std::decay_t<A>>()...));
+            return JavaValue((self->*method)(JavaValue::Unbox<std::decay_t<A>>(env, args[I])...));
         }
     }
 
-    struct Binding {
-        std::size_t arity;
-        std::function<JavaValue(std::span<const JavaValue>)> call;
-    };
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-    };
+    // A later binding of the same name replaces the earlier one.
+    void Add(std::string name, std::size_t arity, Call call);
+
+    // What the Java handler calls: the binding at `index` (-1 for a method with none) with the
+    // arguments of `args`; `name` only names the method in failures.
+    static jobject JNICALL InvokeNative(JNIEnv* env, jclass, jlong target, jint index, jstring name,
+                                        jobjectArray args);
+    static void JNICALL ReleaseNative(JNIEnv*, jclass, jlong target);
+    jobject Dispatch(JNIEnv* env, jint index, jstring name, jobjectArray args) const;
 
     std::string interfaceName_;
-    std::unordered_map<std::string, Binding, NameHash, std::equal_to<>> methods_;
+    std::vector<Binding> bindings_;
+    mutable std::atomic<const JavaClassEntry*> interface_{nullptr};
     std::mutex javaMutex_;
     jweak javaInstance_ = nullptr;  // weak: only the Java side keeps the Java proxy alive
 };

@@ -17,14 +17,10 @@ JavaRef JavaRef::FromBorrowed(JNIEnv* env, jobject ref) {
     return result;
 }
 
-const JavaClassEntry* JavaRef::ClassEntry(JNIEnv* env) const {
-    if (!holder_) return nullptr;
-    const JavaClassEntry* entry = holder_->classEntry.load(std::memory_order_acquire);
-    if (entry == nullptr) {
-        // Two threads may both look it up; they find the same entry.
-        entry = &JavaClassEntry::ForObject(env, holder_->ref);
-        holder_->classEntry.store(entry, std::memory_order_release);
-    }
+const JavaClassEntry* JavaRef::LookUpClassEntry(JNIEnv* env) const {
+    // Two threads may both look it up; they find the same entry.
+    const JavaClassEntry* entry = &JavaClassEntry::ForObject(env, holder_->ref);
+    holder_->classEntry.store(entry, std::memory_order_release);
     return entry;
 }
 

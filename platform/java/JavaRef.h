@@ -25,9 +25,15 @@ public:
     bool IsNull() const { return Get() == nullptr; }
 
     /// The class of the object (its run-time class), looked up on first use; null for null.
-    const JavaClassEntry* ClassEntry(JNIEnv* env) const;
+    const JavaClassEntry* ClassEntry(JNIEnv* env) const {
+        if (!holder_) return nullptr;
+        const JavaClassEntry* entry = holder_->classEntry.load(std::memory_order_acquire);
+        return entry != nullptr ? entry : LookUpClassEntry(env);
+    }
 
 private:
+    const JavaClassEntry* LookUpClassEntry(JNIEnv* env) const;
+
     struct Holder {
         explicit Holder(jobject global) : ref(global) {}
         ~Holder();

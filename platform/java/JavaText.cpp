@@ -102,22 +102,39 @@ std::string JavaText::Utf16ToUtf8(std::u16string_view utf16) {
     return out;
 }
 
-jstring JavaText::ToJava(JNIEnv* env, std::string_view utf8) {
+namespace {
+
+// Plain ASCII without zeros reads the same in modified UTF-8, so JNI takes it as it is.
+bool IsPlainAscii(std::string_view utf8) {
     bool ascii = true;
     for (const char c : utf8) ascii = ascii && static_cast<unsigned char>(c) - 1u < 0x7Fu;
-    // Plain ASCII without zeros is the same in modified UTF-8: the common case skips a copy.
-    jstring text = nullptr;
-    if (ascii && utf8.size() < 256) {
-        char buffer[256];
-        utf8.copy(buffer, utf8.size());
-        buffer[utf8.size()] = '\0';
-        text = env->NewStringUTF(buffer);
-    } else {
-        const std::u16string utf16 = Utf8ToUtf16(utf8);
-        text = env->NewString(reinterpret_cast<const jchar*>(utf16.data()), static_cast<jsize>(utf16.size()));
-    }
-    JavaError::ThrowIfPending(env, "making a Java string");
+    return ascii;
+}
+
+jstring FromUtf16(JNIEnv* env, std::string_view utf8) {
+    const std::u16string utf16 = JavaText::Utf8ToUtf16(utf8);
+    return env->NewString(reinterpret_cast<const jchar*>(utf16.data()), static_cast<jsize>(utf16.size()));
+}
+
+// Null exactly when Java could not make the string, with the reason pending: no further JNI call.
+jstring Checked(JNIEnv* env, jstring text) {
+    if (text == nullptr) JavaError::ThrowIfPending(env, "making a Java string");
     return text;
+}
+
+}  // namespace
+
+jstring JavaText::ToJava(JNIEnv* env, std::string_view utf8) {
+    constexpr std::size_t kBuffer = 256;
+    if (utf8.size() >= kBuffer || !IsPlainAscii(utf8)) return Checked(env, FromUtf16(env, utf8));
+    char terminated[kBuffer];
+    utf8.copy(terminated, utf8.size());
+    terminated[utf8.size()] = '\0';
+    return Checked(env, env->NewStringUTF(terminated));
+}
+
+jstring JavaText::ToJava(JNIEnv* env, const std::string& utf8) {
+    return Checked(env, IsPlainAscii(utf8) ? env->NewStringUTF(utf8.c_str()) : FromUtf16(env, utf8));
 }
 
 std::string JavaText::FromJava(JNIEnv* env, jstring text) {

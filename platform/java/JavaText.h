@@ -14,6 +14,8 @@ public:
     /// A new local Java string; invalid UTF-8 bytes become U+FFFD. Throws JavaError when Java
     /// cannot make the string.
     static jstring ToJava(JNIEnv* env, std::string_view utf8);
+    /// The same; the text's own terminating zero spares plain ASCII a copy.
+    static jstring ToJava(JNIEnv* env, const std::string& utf8);
     /// The UTF-8 of a Java string; unpaired surrogates become U+FFFD; null gives "".
     static std::string FromJava(JNIEnv* env, jstring text);
 

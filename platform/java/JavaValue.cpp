@@ -128,30 +128,72 @@ JavaValue JavaValue::Boxed() const {
 
 JavaValue JavaValue::FromJavaObject(JNIEnv* env, jobject object) {
     const JniCache& jni = JniCache::Get();
-    JavaValue value;
-    if (object == nullptr) return value;
+    if (object == nullptr) return {};
     if (env->IsInstanceOf(object, jni.stringClass))
         return JavaValue(JavaText::FromJava(env, static_cast<jstring>(object)));
     if (env->IsInstanceOf(object, jni.integerClass))
-        value = JavaValue(std::int32_t(env->CallIntMethod(object, jni.intValue)));
-    else if (env->IsInstanceOf(object, jni.booleanClass))
-        value = JavaValue(env->CallBooleanMethod(object, jni.booleanValue) == JNI_TRUE);
-    else if (env->IsInstanceOf(object, jni.longClass))
-        value = JavaValue(std::int64_t(env->CallLongMethod(object, jni.longValue)));
-    else if (env->IsInstanceOf(object, jni.floatClass))
-        value = JavaValue(float(env->CallFloatMethod(object, jni.floatValue)));
-    else if (env->IsInstanceOf(object, jni.doubleClass))
-        value = JavaValue(double(env->CallDoubleMethod(object, jni.doubleValue)));
-    else if (env->IsInstanceOf(object, jni.shortClass))
-        value = JavaValue(std::int32_t(env->CallShortMethod(object, jni.shortValue)));
-    else if (env->IsInstanceOf(object, jni.byteClass))
-        value = JavaValue(std::int32_t(env->CallByteMethod(object, jni.byteValue)));
-    else if (env->IsInstanceOf(object, jni.characterClass))
-        value = JavaValue(std::int32_t(env->CallCharMethod(object, jni.charValue)));
-    else
-        return JavaValue(JavaObject(JavaRef::FromBorrowed(env, object)));
-    JavaError::ThrowIfPending(env, "unboxing a Java value");
-    return value;
+        return JavaValue(std::int32_t(env->GetIntField(object, jni.intValue)));
+    if (env->IsInstanceOf(object, jni.booleanClass))
+        return JavaValue(env->GetBooleanField(object, jni.booleanValue) == JNI_TRUE);
+    if (env->IsInstanceOf(object, jni.longClass))
+        return JavaValue(std::int64_t(env->GetLongField(object, jni.longValue)));
+    if (env->IsInstanceOf(object, jni.floatClass))
+        return JavaValue(float(env->GetFloatField(object, jni.floatValue)));
+    if (env->IsInstanceOf(object, jni.doubleClass))
+        return JavaValue(double(env->GetDoubleField(object, jni.doubleValue)));
+    if (env->IsInstanceOf(object, jni.shortClass))
+        return JavaValue(std::int32_t(env->GetShortField(object, jni.shortValue)));
+    if (env->IsInstanceOf(object, jni.byteClass))
+        return JavaValue(std::int32_t(env->GetByteField(object, jni.byteValue)));
+    if (env->IsInstanceOf(object, jni.characterClass))
+        return JavaValue(std::int32_t(env->GetCharField(object, jni.charValue)));
+    return JavaValue(JavaObject(JavaRef::FromBorrowed(env, object)));
+}
+
+namespace {
+
+// The value of a box of the expected class, read from its field; anything else goes the long
+// way, which also gives the error for a value of another kind.
+template <class T, class J>
+T UnboxExpected(JNIEnv* env, jobject object, jclass box, J (JNIEnv::*read)(jobject, jfieldID),
+                jfieldID value) {
+    if (object == nullptr || !env->IsInstanceOf(object, box))
+        return JavaValue::FromJavaObject(env, object).As<T>();
+    return static_cast<T>((env->*read)(object, value));
+}
+
+}  // namespace
+
+template <>
+bool JavaValue::Unbox<bool>(JNIEnv* env, jobject object) {
+    const JniCache& jni = JniCache::Get();
+    return UnboxExpected<bool>(env, object, jni.booleanClass, &JNIEnv::GetBooleanField, jni.booleanValue);
+}
+template <>
+std::int32_t JavaValue::Unbox<std::int32_t>(JNIEnv* env, jobject object) {
+    const JniCache& jni = JniCache::Get();
+    return UnboxExpected<std::int32_t>(env, object, jni.integerClass, &JNIEnv::GetIntField, jni.intValue);
+}
+template <>
+std::int64_t JavaValue::Unbox<std::int64_t>(JNIEnv* env, jobject object) {
+    const JniCache& jni = JniCache::Get();
+    return UnboxExpected<std::int64_t>(env, object, jni.longClass, &JNIEnv::GetLongField, jni.longValue);
+}
+template <>
+float JavaValue::Unbox<float>(JNIEnv* env, jobject object) {
+    const JniCache& jni = JniCache::Get();
+    return UnboxExpected<float>(env, object, jni.floatClass, &JNIEnv::GetFloatField, jni.floatValue);
+}
+template <>
+double JavaValue::Unbox<double>(JNIEnv* env, jobject object) {
+    const JniCache& jni = JniCache::Get();
+    return UnboxExpected<double>(env, object, jni.doubleClass, &JNIEnv::GetDoubleField, jni.doubleValue);
+}
+template <>
+std::string JavaValue::Unbox<std::string>(JNIEnv* env, jobject object) {
+    if (object == nullptr || !env->IsInstanceOf(object, JniCache::Get().stringClass))
+        return FromJavaObject(env, object).As<std::string>();
+    return JavaText::FromJava(env, static_cast<jstring>(object));
 }
 
 }  // namespace platform

@@ -32,8 +32,8 @@ public:
     JavaValue(float value) : value_(value) {}
     JavaValue(double value) : value_(value) {}
     JavaValue(std::string value) : value_(std::move(value)) {}
-    JavaValue(std::string_view value) : value_(std::string(value)) {}
-    JavaValue(const char* value) : value_(std::string(value)) {}
+    JavaValue(std::string_view value) : value_(std::in_place_type<std::string>, value) {}
+    JavaValue(const char* value) : value_(std::in_place_type<std::string>, value) {}
     JavaValue(const JavaObject& object);
     JavaValue(const JavaMap& map);
     JavaValue(std::shared_ptr<JavaProxy> proxy);
@@ -56,15 +56,16 @@ public:
     /// The JNI argument of a bool, int, long, float, double, object or map; zero for the other
     /// kinds, which need a Java object made for them (ToJavaObject).
     jvalue ToJniArgument() const {
+        // Unchecked reads: the kind was just tested, and this runs for every argument of a call.
         jvalue value{};
         switch (GetKind()) {
-            case Kind::Bool: value.z = std::get<bool>(value_) ? JNI_TRUE : JNI_FALSE; break;
-            case Kind::Int: value.i = std::get<std::int32_t>(value_); break;
-            case Kind::Long: value.j = std::get<std::int64_t>(value_); break;
-            case Kind::Float: value.f = std::get<float>(value_); break;
-            case Kind::Double: value.d = std::get<double>(value_); break;
-            case Kind::Object: value.l = std::get<JavaRef>(value_).Get(); break;
-            case Kind::Map: value.l = std::get<MapRef>(value_).ref.Get(); break;
+            case Kind::Bool: value.z = *std::get_if<bool>(&value_) ? JNI_TRUE : JNI_FALSE; break;
+            case Kind::Int: value.i = *std::get_if<std::int32_t>(&value_); break;
+            case Kind::Long: value.j = *std::get_if<std::int64_t>(&value_); break;
+            case Kind::Float: value.f = *std::get_if<float>(&value_); break;
+            case Kind::Double: value.d = *std::get_if<double>(&value_); break;
+            case Kind::Object: value.l = std::get_if<JavaRef>(&value_)->Get(); break;
+            case Kind::Map: value.l = std::get_if<MapRef>(&value_)->ref.Get(); break;
             default: break;
         }
         return value;
@@ -84,6 +85,12 @@ public:
     /// The value of a Java object: boxed primitives unboxed (byte, short and char as int),
     /// String as text, null as nothing, anything else as an object.
     static JavaValue FromJavaObject(JNIEnv* env, jobject object);
+    /// FromJavaObject(env, object).As<T>(), with a single type test for the boxes of bool,
+    /// int, long, float and double and for text.
+    template <class T>
+    static T Unbox(JNIEnv* env, jobject object) {
+        return FromJavaObject(env, object).As<T>();
+    }
 
 private:
     struct MapRef {
@@ -112,5 +119,18 @@ template <>
 JavaObject JavaValue::As<JavaObject>() const;
 template <>
 JavaValue JavaValue::As<JavaValue>() const;
+
+template <>
+bool JavaValue::Unbox<bool>(JNIEnv* env, jobject object);
+template <>
+std::int32_t JavaValue::Unbox<std::int32_t>(JNIEnv* env, jobject object);
+template <>
+std::int64_t JavaValue::Unbox<std::int64_t>(JNIEnv* env, jobject object);
+template <>
+float JavaValue::Unbox<float>(JNIEnv* env, jobject object);
+template <>
+double JavaValue::Unbox<double>(JNIEnv* env, jobject object);
+template <>
+std::string JavaValue::Unbox<std::string>(JNIEnv* env, jobject object);
 
 }  // namespace platform

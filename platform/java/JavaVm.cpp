@@ -15,17 +15,10 @@ namespace {
 std::atomic<JavaVM*> runningVm{nullptr};
 std::mutex startMutex;
 
-// Detaches at thread end only a thread that this guard attached.
+// Detaches at thread end a thread that the bridge attached.
 struct ThreadAttachment {
-    JNIEnv* env = nullptr;
-    bool attachedHere = false;
-    ~ThreadAttachment() {
-        if (attachedHere) runningVm.load()->DetachCurrentThread();
-    }
+    ~ThreadAttachment() { runningVm.load()->DetachCurrentThread(); }
 };
-
-// Initial-exec TLS: the default model of position-independent code costs a call per access.
-[[gnu::tls_model("initial-exec")]] thread_local ThreadAttachment attachment;
 
 /// A VM started with a class path entry that is not there fails only at the first class it
 /// cannot find, with a message that names no file.
@@ -62,7 +55,7 @@ void JavaVm::Start(const std::vector<std::string>& classPath, const std::vector<
     const jint status = JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args);
     if (status != JNI_OK)
         throw JavaError("starting the Java VM failed with JNI status " + std::to_string(status));
-    attachment.env = env;
+    threadEnv = env;
     JniCache::Load(env);
     runningVm.store(vm);
 }
@@ -76,20 +69,19 @@ void JavaVm::Adopt(JavaVM* vm) {
 
 bool JavaVm::IsRunning() { return runningVm.load() != nullptr; }
 
-JNIEnv* JavaVm::Env() {
-    if (attachment.env != nullptr) return attachment.env;
+JNIEnv* JavaVm::FindEnv() {
     JavaVM* vm = runningVm.load();
     if (vm == nullptr) throw JavaError("no Java VM is running");
     JNIEnv* env = nullptr;
     if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_10) == JNI_OK) {
-        attachment.env = env;
+        threadEnv = env;
         return env;
     }
     if (vm->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) {
         throw JavaError("attaching a thread to the Java VM failed");
     }
-    attachment.env = env;
-    attachment.attachedHere = true;
+    thread_local ThreadAttachment attachedHere;
+    threadEnv = env;
     return env;
 }
 

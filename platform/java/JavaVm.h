@@ -26,8 +26,18 @@ public:
     /// The calling thread's JNI environment, attaching the thread on first use (as a daemon,
     /// so it never holds the VM up) and detaching it when the thread ends. Threads the VM
     /// started, and the one that created it, are used as they are. Throws JavaError when no
-    /// VM runs.
-    static JNIEnv* Env();
+    /// VM runs. Inline: every call across the bridge asks it.
+    static JNIEnv* Env() {
+        JNIEnv* env = threadEnv;
+        return env != nullptr ? env : FindEnv();
+    }
+
+private:
+    static JNIEnv* FindEnv();
+
+    // Plain data without a destructor, so reading it costs no initialisation check;
+    // initial-exec, as the default model of position-independent code costs a call per access.
+    [[gnu::tls_model("initial-exec")]] static inline thread_local JNIEnv* threadEnv = nullptr;
 };
 
 }  // namespace platform

@@ -30,6 +30,12 @@ jmethodID Method(JNIEnv* env, jclass owner, const char* name, const char* signat
     return id;
 }
 
+jfieldID ValueField(JNIEnv* env, jclass box, const char* signature) {
+    jfieldID id = env->GetFieldID(box, "value", signature);
+    JavaError::ThrowIfPending(env, "finding the value field of a Java box");
+    return id;
+}
+
 jmethodID StaticMethod(JNIEnv* env, jclass owner, const char* name, const char* signature) {
     jmethodID id = env->GetStaticMethodID(owner, name, signature);
     JavaError::ThrowIfPending(env, std::string("finding the bridge's method ") + name);
@@ -50,6 +56,7 @@ void JniCache::Load(JNIEnv* env) {
     c.byteClass = GlobalClass(env, "java/lang/Byte");
     c.characterClass = GlobalClass(env, "java/lang/Character");
     c.mapClass = GlobalClass(env, "java/util/Map");
+    c.runtimeExceptionClass = GlobalClass(env, "java/lang/RuntimeException");
     c.classClass = GlobalClass(env, "java/lang/Class");
     c.methodFinder = GlobalClass(env, "platform/java/MethodFinder");
     c.invocationHandler = GlobalClass(env, "platform/java/NativeInvocationHandler");
@@ -64,23 +71,24 @@ void JniCache::Load(JNIEnv* env) {
     c.longValueOf = StaticMethod(env, c.longClass, "valueOf", "(J)Ljava/lang/Long;");
     c.floatValueOf = StaticMethod(env, c.floatClass, "valueOf", "(F)Ljava/lang/Float;");
     c.doubleValueOf = StaticMethod(env, c.doubleClass, "valueOf", "(D)Ljava/lang/Double;");
-    c.booleanValue = Method(env, c.booleanClass, "booleanValue", "()Z");
-    c.intValue = Method(env, c.integerClass, "intValue", "()I");
-    c.longValue = Method(env, c.longClass, "longValue", "()J");
-    c.floatValue = Method(env, c.floatClass, "floatValue", "()F");
-    c.doubleValue = Method(env, c.doubleClass, "doubleValue", "()D");
-    c.shortValue = Method(env, c.shortClass, "shortValue", "()S");
-    c.byteValue = Method(env, c.byteClass, "byteValue", "()B");
-    c.charValue = Method(env, c.characterClass, "charValue", "()C");
+    c.booleanValue = ValueField(env, c.booleanClass, "Z");
+    c.intValue = ValueField(env, c.integerClass, "I");
+    c.longValue = ValueField(env, c.longClass, "J");
+    c.floatValue = ValueField(env, c.floatClass, "F");
+    c.doubleValue = ValueField(env, c.doubleClass, "D");
+    c.shortValue = ValueField(env, c.shortClass, "S");
+    c.byteValue = ValueField(env, c.byteClass, "B");
+    c.charValue = ValueField(env, c.characterClass, "C");
     LocalRef<jclass> objectClass(env, env->FindClass("java/lang/Object"));
     c.objectToString = Method(env, objectClass.Get(), "toString", "()Ljava/lang/String;");
     c.classGetName = Method(env, c.classClass, "getName", "()Ljava/lang/String;");
+    c.runtimeExceptionInit = Method(env, c.runtimeExceptionClass, "<init>", "(Ljava/lang/String;)V");
     c.findMethod = StaticMethod(
         env, c.methodFinder, "find",
         "(Ljava/lang/Class;Ljava/lang/String;Z[Ljava/lang/Class;)Ljava/lang/reflect/Executable;");
     c.resultCode = StaticMethod(env, c.methodFinder, "resultCode", "(Ljava/lang/reflect/Executable;)C");
-    c.createProxy =
-        StaticMethod(env, c.invocationHandler, "create", "(Ljava/lang/Class;J)Ljava/lang/Object;");
+    c.createProxy = StaticMethod(env, c.invocationHandler, "create",
+                                 "(Ljava/lang/Class;J[Ljava/lang/String;)Ljava/lang/Object;");
     cache = c;
     JavaProxy::RegisterNatives(env, c.invocationHandler);
 }

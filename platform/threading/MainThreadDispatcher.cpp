@@ -33,11 +33,15 @@ void MainThreadDispatcher::RunPending(double now) {
         }
         queue_.swap(waiting);
     }
+    // Nothing may leave the loop: the due actions would stay in `running_` and run again on
+    // every update, ahead of everything posted later.
     for (Entry& e : running_) {
         try {
             e.action();
         } catch (const std::exception& ex) {
             Log::Error(std::string("A main-thread action failed: ") + ex.what());
+        } catch (...) {
+            Log::Error("A main-thread action failed with something that is not a std::exception");
         }
     }
     running_.clear();

@@ -27,6 +27,7 @@ namespace zrg {
 namespace {
 
 using platform::JavaValue;
+using namespace platform::java_literals;
 
 /// Runs `call`; any failure goes to the error log, whatever the bridge's log switch, and the
 /// answer is R's neutral value (false, 0, no text).
@@ -58,8 +59,9 @@ ZRGNativeInterfaceAndroid::ZRGNativeInterfaceAndroid(platform::JavaObject sdkObj
     : sdkJavaObject(std::move(sdkObject)) {}
 
 template <class R>
-R ZRGNativeInterfaceAndroid::SDKCall(std::string_view name, std::initializer_list<JavaValue> args) const {
-    return Guarded<R>(name, [&] { return sdkJavaObject.Call<R>(name, args); });
+R ZRGNativeInterfaceAndroid::SDKCall(const platform::JavaCallSite& site,
+                                     std::initializer_list<JavaValue> args) const {
+    return Guarded<R>(site.Name(), [&] { return sdkJavaObject.Call<R>(site, args); });
 }
 
 std::int64_t ZRGNativeInterfaceAndroid::ShakeValue(std::int32_t shakeType, float intensity) {
@@ -105,181 +107,190 @@ ZRGNativeInterfaceAndroid::NativeArea ZRGNativeInterfaceAndroid::NativeAreaOf(
 
 void ZRGNativeInterfaceAndroid::SetUserSourceCallback(
     std::shared_ptr<AndroidZRGUserSourceCalllbackWithCampaignName> _userSourceCallback) {
-    SDKCall("setUserSource", {std::move(_userSourceCallback)});
+    SDKCall("setUserSource"_java, {std::move(_userSourceCallback)});
 }
 
 void ZRGNativeInterfaceAndroid::showRewardAd(const std::string& _adPos, std::int32_t _itemCount,
                                              const ZRGTextMap& _extraEvent) {
     // The extra event map crosses as a Java map, as the event reports' maps do.
     Guarded<void>("showRewardAd", [&] {
-        sdkJavaObject.Call("showRewardAd", {_adPos, _itemCount, Analytics::ToJavaHashMap(_extraEvent)});
+        sdkJavaObject.Call("showRewardAd"_java, {_adPos, _itemCount, Analytics::ToJavaHashMap(_extraEvent)});
     });
 }
 
 void ZRGNativeInterfaceAndroid::showRewardAd(const std::string& _adPos, std::int32_t _itemCount) {
-    SDKCall("showRewardAd", {_adPos, _itemCount});
+    SDKCall("showRewardAd"_java, {_adPos, _itemCount});
 }
 
 std::optional<std::string> ZRGNativeInterfaceAndroid::GetConfigString(
     const std::string& _key, const std::optional<std::string>& _default) {
     LogConfigQuery("GetConfigStr: ", _key, _default.value_or(""));
-    return SDKCall<std::optional<std::string>>("getConfigString",
+    return SDKCall<std::optional<std::string>>("getConfigString"_java,
                                                {_key, _default ? JavaValue(*_default) : JavaValue()});
 }
 
 void ZRGNativeInterfaceAndroid::onEvent(const std::string& _eventName, const std::string& _key01,
                                         const std::string& _value01, const std::string& _key02,
                                         const std::string& _value02) {
-    SDKCall("onEvent", {_eventName, _key01, _value01, _key02, _value02});
+    SDKCall("onEvent"_java, {_eventName, _key01, _value01, _key02, _value02});
 }
 
-void ZRGNativeInterfaceAndroid::RemoveNativeAd() { SDKCall("hideNative"); }
+void ZRGNativeInterfaceAndroid::RemoveNativeAd() { SDKCall("hideNative"_java); }
 
-void ZRGNativeInterfaceAndroid::OpenUserTermURL() { SDKCall("openUserTerms"); }
+void ZRGNativeInterfaceAndroid::OpenUserTermURL() { SDKCall("openUserTerms"_java); }
 
 void ZRGNativeInterfaceAndroid::ShowNativeAd(const platform::RectTransform& pRect,
                                              const platform::Camera* pCam, const std::string& pAdPos) {
     const NativeArea area = NativeAreaOf(pRect, pCam);
-    SDKCall("showNative", {pAdPos, area.x, area.y, area.width, area.height});
+    SDKCall("showNative"_java, {pAdPos, area.x, area.y, area.width, area.height});
 }
 
 void ZRGNativeInterfaceAndroid::showVideoAd(const std::string& _adPos, std::int32_t _itemCount) {
-    SDKCall("showVideoAd", {_adPos, _itemCount});
+    SDKCall("showVideoAd"_java, {_adPos, _itemCount});
 }
 
-void ZRGNativeInterfaceAndroid::OpenMoreGame() { SDKCall("moreGames"); }
+void ZRGNativeInterfaceAndroid::OpenMoreGame() { SDKCall("moreGames"_java); }
 
 void ZRGNativeInterfaceAndroid::onEvent(const std::string& _eventName, const std::string& _key01,
                                         const std::string& _value01) {
-    SDKCall("onEvent", {_eventName, _key01, _value01});
+    SDKCall("onEvent"_java, {_eventName, _key01, _value01});
 }
 
-bool ZRGNativeInterfaceAndroid::isVideoAdReady() { return SDKCall<bool>("isVideoAdReady"); }
+bool ZRGNativeInterfaceAndroid::isVideoAdReady() { return SDKCall<bool>("isVideoAdReady"_java); }
 
-void ZRGNativeInterfaceAndroid::SetLogEnable(bool _enable) { SDKCall("setLogEnable", {_enable}); }
+void ZRGNativeInterfaceAndroid::SetLogEnable(bool _enable) { SDKCall("setLogEnable"_java, {_enable}); }
 
 void ZRGNativeInterfaceAndroid::showBannerAd(ZRGBannerAlign _pos) {
-    SDKCall("showBannerAd", {BannerCode(_pos)});
+    SDKCall("showBannerAd"_java, {BannerCode(_pos)});
 }
 
 void ZRGNativeInterfaceAndroid::onEvent(const std::string& _eventName, const ZRGTextMap& _keyValues) {
     Guarded<void>("onEvent", [&] {
-        sdkJavaObject.Call("onEvent", {_eventName, Analytics::ToJavaHashMap(_keyValues)});
+        sdkJavaObject.Call("onEvent"_java, {_eventName, Analytics::ToJavaHashMap(_keyValues)});
     });
 }
 
-bool ZRGNativeInterfaceAndroid::isInterstitialAdReady() { return SDKCall<bool>("isInterstitialAdReady"); }
+bool ZRGNativeInterfaceAndroid::isInterstitialAdReady() {
+    return SDKCall<bool>("isInterstitialAdReady"_java);
+}
 
 void ZRGNativeInterfaceAndroid::SetBannerAdCallback(
     std::shared_ptr<AndroidBannerADZRGAdCallback> _bannerCallback) {
-    SDKCall("setBannerAdCallback", {std::move(_bannerCallback)});
+    SDKCall("setBannerAdCallback"_java, {std::move(_bannerCallback)});
 }
 
 void ZRGNativeInterfaceAndroid::SetShowSDKToast(bool _useSDKToast) {
-    SDKCall("setShowSdkToastState", {_useSDKToast});
+    SDKCall("setShowSdkToastState"_java, {_useSDKToast});
 }
 
 void ZRGNativeInterfaceAndroid::SetSDKCommonCallback(
     std::shared_ptr<AndroidZRGCommonCalllback> _commonCallback) {
-    SDKCall("setSdkCallback", {std::move(_commonCallback)});
+    SDKCall("setSdkCallback"_java, {std::move(_commonCallback)});
 }
 
-void ZRGNativeInterfaceAndroid::openUrlBrowser(const std::string& _url) { SDKCall("openUrlBrowser", {_url}); }
+void ZRGNativeInterfaceAndroid::openUrlBrowser(const std::string& _url) {
+    SDKCall("openUrlBrowser"_java, {_url});
+}
 
 void ZRGNativeInterfaceAndroid::SetRewardAdCallback(
     std::shared_ptr<AndroidRewardADZRGAdCallback> _rewardCallback) {
-    SDKCall("setRewardAdCallback", {std::move(_rewardCallback)});
+    SDKCall("setRewardAdCallback"_java, {std::move(_rewardCallback)});
 }
 
 void ZRGNativeInterfaceAndroid::setInterstitalAdCallback(
     std::shared_ptr<AndroidInterADZRGAdCallback> _interCallback) {
-    SDKCall("setInterstitalAdCallback", {std::move(_interCallback)});
+    SDKCall("setInterstitalAdCallback"_java, {std::move(_interCallback)});
 }
 
-void ZRGNativeInterfaceAndroid::loadInterstitialAD() { SDKCall("loadInterstitialAd"); }
+void ZRGNativeInterfaceAndroid::loadInterstitialAD() { SDKCall("loadInterstitialAd"_java); }
 
-void ZRGNativeInterfaceAndroid::pushMsg() { SDKCall("pushMsg"); }
+void ZRGNativeInterfaceAndroid::pushMsg() { SDKCall("pushMsg"_java); }
 
-void ZRGNativeInterfaceAndroid::loadRewardAD() { SDKCall("loadRewardAd"); }
+void ZRGNativeInterfaceAndroid::loadRewardAD() { SDKCall("loadRewardAd"_java); }
 
 void ZRGNativeInterfaceAndroid::SetEngineSDKVersion(const std::string& sdkVersion) {
-    SDKCall("setWrapperVersions", {"boxfight", sdkVersion});
+    SDKCall("setWrapperVersions"_java, {"boxfight", sdkVersion});
 }
 
-bool ZRGNativeInterfaceAndroid::showPictureCross() { return SDKCall<bool>("showPictureCross"); }
+bool ZRGNativeInterfaceAndroid::showPictureCross() { return SDKCall<bool>("showPictureCross"_java); }
 
 void ZRGNativeInterfaceAndroid::SetFunctionSwitchCalllback(
     const std::vector<FunctionType>& _functionKeys,
     std::shared_ptr<AndroidFunctionSwitchCalllback> _functionSwitchCalllback) {
-    SDKCall("setFunctionSwitchKeys", {JoinFunctionKeys(_functionKeys), std::move(_functionSwitchCalllback)});
+    SDKCall("setFunctionSwitchKeys"_java,
+            {JoinFunctionKeys(_functionKeys), std::move(_functionSwitchCalllback)});
 }
 
-void ZRGNativeInterfaceAndroid::onEvent(const std::string& _eventName) { SDKCall("onEvent", {_eventName}); }
+void ZRGNativeInterfaceAndroid::onEvent(const std::string& _eventName) {
+    SDKCall("onEvent"_java, {_eventName});
+}
 
-void ZRGNativeInterfaceAndroid::LevelStart(const std::string& _levelId) { SDKCall("levelStart", {_levelId}); }
+void ZRGNativeInterfaceAndroid::LevelStart(const std::string& _levelId) {
+    SDKCall("levelStart"_java, {_levelId});
+}
 
 bool ZRGNativeInterfaceAndroid::GetConfigBool(const std::string& _key, bool _default) {
     LogConfigQuery("GetConfBool:", _key, ZRGEnumText::Bool(_default));
-    return SDKCall<bool>("getConfigBool", {_key, _default});
+    return SDKCall<bool>("getConfigBool"_java, {_key, _default});
 }
 
 void ZRGNativeInterfaceAndroid::SetSegment(SegmentType) {}
 
-bool ZRGNativeInterfaceAndroid::IsReadyNativeAd() { return SDKCall<bool>("isNativeReady"); }
+bool ZRGNativeInterfaceAndroid::IsReadyNativeAd() { return SDKCall<bool>("isNativeReady"_java); }
 
-void ZRGNativeInterfaceAndroid::openWebUrl(const std::string& _url) { SDKCall("openWebUrl", {_url}); }
+void ZRGNativeInterfaceAndroid::openWebUrl(const std::string& _url) { SDKCall("openWebUrl"_java, {_url}); }
 
-void ZRGNativeInterfaceAndroid::hideBannerAd() { SDKCall("hideBannerAd"); }
+void ZRGNativeInterfaceAndroid::hideBannerAd() { SDKCall("hideBannerAd"_java); }
 
-void ZRGNativeInterfaceAndroid::toast(const std::string& _content) { SDKCall("popupToast", {_content}); }
+void ZRGNativeInterfaceAndroid::toast(const std::string& _content) { SDKCall("popupToast"_java, {_content}); }
 
 void ZRGNativeInterfaceAndroid::RegistAPNS() {}
 
 void ZRGNativeInterfaceAndroid::shake(std::int32_t _shakeType, float _intensity) {
-    SDKCall("shake", {ShakeValue(_shakeType, _intensity)});
+    SDKCall("shake"_java, {ShakeValue(_shakeType, _intensity)});
 }
 
 void ZRGNativeInterfaceAndroid::showInterstitialAd(const std::string& _adPos, IVADType ivType) {
-    SDKCall("showInterstitialAd", {_adPos, Int(ivType)});
+    SDKCall("showInterstitialAd"_java, {_adPos, Int(ivType)});
 }
 
-bool ZRGNativeInterfaceAndroid::showMoreGameIcon() { return SDKCall<bool>("showMoreGameIcon"); }
+bool ZRGNativeInterfaceAndroid::showMoreGameIcon() { return SDKCall<bool>("showMoreGameIcon"_java); }
 
-void ZRGNativeInterfaceAndroid::showInterstitialAd() { SDKCall("showInterstitialAd"); }
+void ZRGNativeInterfaceAndroid::showInterstitialAd() { SDKCall("showInterstitialAd"_java); }
 
 void ZRGNativeInterfaceAndroid::SetUserSourceCallback(
     std::shared_ptr<AndroidZRGUserSourceCalllback> _userSourceCallback) {
-    SDKCall("setUserSource", {std::move(_userSourceCallback)});
+    SDKCall("setUserSource"_java, {std::move(_userSourceCallback)});
 }
 
 std::optional<std::string> ZRGNativeInterfaceAndroid::GetChannel() {
-    return SDKCall<std::optional<std::string>>("getChannel");
+    return SDKCall<std::optional<std::string>>("getChannel"_java);
 }
 
 void ZRGNativeInterfaceAndroid::RemoveNotification(const std::string& notiId) {
-    SDKCall("removeNotification", {notiId});
+    SDKCall("removeNotification"_java, {notiId});
 }
 
 void ZRGNativeInterfaceAndroid::ShareTxt(const std::string& _shareTxt) {
-    SDKCall("shareWithText", {_shareTxt});
+    SDKCall("shareWithText"_java, {_shareTxt});
 }
 
-void ZRGNativeInterfaceAndroid::RemoveAllNotifications() { SDKCall("removeAllNotifications"); }
+void ZRGNativeInterfaceAndroid::RemoveAllNotifications() { SDKCall("removeAllNotifications"_java); }
 
 std::int32_t ZRGNativeInterfaceAndroid::GetConfigInt(const std::string& _key, std::int32_t _default) {
     LogConfigQuery("GetConfInt:", _key, std::to_string(_default));
-    return SDKCall<std::int32_t>("getConfigInt", {_key, _default});
+    return SDKCall<std::int32_t>("getConfigInt"_java, {_key, _default});
 }
 
-void ZRGNativeInterfaceAndroid::OpenPrivacyURL() { SDKCall("openPrivacy"); }
+void ZRGNativeInterfaceAndroid::OpenPrivacyURL() { SDKCall("openPrivacy"_java); }
 
-bool ZRGNativeInterfaceAndroid::isRewardAdReady() { return SDKCall<bool>("isRewardAdReady"); }
+bool ZRGNativeInterfaceAndroid::isRewardAdReady() { return SDKCall<bool>("isRewardAdReady"_java); }
 
-void ZRGNativeInterfaceAndroid::removeMoreGameIcon() { SDKCall("removeMoreGameIcon"); }
+void ZRGNativeInterfaceAndroid::removeMoreGameIcon() { SDKCall("removeMoreGameIcon"_java); }
 
 void ZRGNativeInterfaceAndroid::setVideoAdCallback(
     std::shared_ptr<AndroidInterADZRGAdCallback> _videoCallback) {
-    SDKCall("setVideoAdCallback", {std::move(_videoCallback)});
+    SDKCall("setVideoAdCallback"_java, {std::move(_videoCallback)});
 }
 
 bool ZRGNativeInterfaceAndroid::IsDebugMode() { return false; }
@@ -298,38 +309,38 @@ void ZRGNativeInterfaceAndroid::Init(ZRGAction _initCallback) {
     ZRGDebugger::LogDebug("Reward listener is set.");
     SetSDKCommonCallback(std::make_shared<AndroidZRGCommonCalllback>());
     ZRGDebugger::LogDebug("Common listener is set.");
-    SDKCall("init", {std::make_shared<AndroidProxyCallback>()});
+    SDKCall("init"_java, {std::make_shared<AndroidProxyCallback>()});
     ZRGDebugger::LogDebug("Init is sent.");
 }
 
-void ZRGNativeInterfaceAndroid::cancelShake() { SDKCall("cancelShake"); }
+void ZRGNativeInterfaceAndroid::cancelShake() { SDKCall("cancelShake"_java); }
 
-void ZRGNativeInterfaceAndroid::Review() { SDKCall("review"); }
+void ZRGNativeInterfaceAndroid::Review() { SDKCall("review"_java); }
 
 void ZRGNativeInterfaceAndroid::dialogTips(const std::string& _titleStr, const std::string&) {
-    SDKCall("popupToast", {_titleStr});
+    SDKCall("popupToast"_java, {_titleStr});
 }
 
-void ZRGNativeInterfaceAndroid::OpenPolicyPop() { SDKCall("showPrivacyPolicy"); }
+void ZRGNativeInterfaceAndroid::OpenPolicyPop() { SDKCall("showPrivacyPolicy"_java); }
 
 void ZRGNativeInterfaceAndroid::LevelEnd(const std::string& _levelId, StageResult _stageResult) {
-    SDKCall("levelEnd", {_levelId, Int(_stageResult)});
+    SDKCall("levelEnd"_java, {_levelId, Int(_stageResult)});
 }
 
-bool ZRGNativeInterfaceAndroid::isBannerAdReady() { return SDKCall<bool>("isBannerAdReady"); }
+bool ZRGNativeInterfaceAndroid::isBannerAdReady() { return SDKCall<bool>("isBannerAdReady"_java); }
 
 void ZRGNativeInterfaceAndroid::RegistNotification(const std::string& notiId, const std::string& body,
                                                    const std::string& fireDate, std::int32_t badge,
                                                    const std::string& title, const std::string& subTitle) {
-    SDKCall("registNotification", {notiId, body, fireDate, badge, title, subTitle});
+    SDKCall("registNotification"_java, {notiId, body, fireDate, badge, title, subTitle});
 }
 
 void ZRGNativeInterfaceAndroid::LogTrackingEvent(TrackingEventType _eventType) {
-    SDKCall("logTrackingEvent", {Int(_eventType)});
+    SDKCall("logTrackingEvent"_java, {Int(_eventType)});
 }
 
-void ZRGNativeInterfaceAndroid::removePictureCross() { SDKCall("removePictureCross"); }
+void ZRGNativeInterfaceAndroid::removePictureCross() { SDKCall("removePictureCross"_java); }
 
-void ZRGNativeInterfaceAndroid::loadVideoAD() { SDKCall("loadVideoAd"); }
+void ZRGNativeInterfaceAndroid::loadVideoAD() { SDKCall("loadVideoAd"_java); }
 
 }  // namespace zrg

@@ -121,9 +121,10 @@ public:
     void loadVideoAD() override;
 
 private:
-    /// One guarded call on the SDK object; R is void, bool, std::int32_t or optional text.
+    /// One guarded call on the SDK object through the site of its method name ("name"_java),
+    /// which keeps the resolved method; R is void, bool, std::int32_t or optional text.
     template <class R = void>
-    R SDKCall(std::string_view name, std::initializer_list<platform::JavaValue> args = {}) const;
+    R SDKCall(const platform::JavaCallSite& site, std::initializer_list<platform::JavaValue> args = {}) const;
 
     const platform::JavaObject sdkJavaObject;
 };

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
 #include "platform/core/SceneTestContext.h"
+#include "platform/log/CaptureSink.h"
 #include "platform/threading/MainThreadDispatcher.h"
 
 namespace platform {
@@ -40,6 +43,32 @@ TEST(Dispatcher, DelayedActionsWaitAndPostsFromActionsWaitAFrame) {
     EXPECT_EQ(ran, 10);
     ctx.Step(6);  // 0.1 s after the first update
     EXPECT_EQ(ran, 11);
+}
+
+TEST(Dispatcher, AFailingActionIsLoggedOnceAndTheActionsAfterItStillRun) {
+    const struct {
+        const char* what;
+        std::function<void()> fail;
+        const char* logged;
+    } cases[] = {
+        {"std::exception", [] { throw std::runtime_error("no texture"); }, "no texture"},
+        {"an int", [] { throw 42; }, "not a std::exception"},
+    };
+    for (const auto& c : cases) {
+        SceneTestContext ctx;
+        CaptureSink capture;
+        int failed = 0, after = 0;
+        MainThreadDispatcher::Instance().Post([&] {
+            ++failed;
+            c.fail();
+        });
+        MainThreadDispatcher::Instance().Post([&] { ++after; });
+        ctx.Step(3);
+        EXPECT_EQ(failed, 1) << c.what;
+        EXPECT_EQ(after, 1) << c.what;
+        EXPECT_EQ(capture.Count(LogLevel::Error, c.logged), 1) << c.what;
+        EXPECT_EQ(MainThreadDispatcher::Instance().PendingCount(), 0u) << c.what;
+    }
 }
 
 }  // namespace

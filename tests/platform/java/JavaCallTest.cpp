@@ -6,17 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/java/JavaCallSite.h"
 #include "platform/java/JavaClass.h"
+#include "platform/java/JavaClassEntry.h"
 #include "platform/java/JavaError.h"
 #include "platform/java/JavaList.h"
 #include "platform/java/JavaMap.h"
 #include "platform/java/JavaObject.h"
+#include "platform/java/JavaVm.h"
 
 namespace platform {
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
+using namespace java_literals;
 
 JavaObject Probe() { return JavaClass::Find("probe.BridgeProbe").CallStatic<JavaObject>("getDefault"); }
 
@@ -70,6 +74,49 @@ TEST(JavaCall, OverloadIsChosenByArgumentKinds) {
     // Repeated calls go through the cached choice and still tell the shapes apart.
     EXPECT_EQ(probe.Call<std::string>("onEvent", {"again"}), "1:again");
     EXPECT_EQ(probe.Call<std::string>("onEvent", {"again", values}), "map:again,{k=v}");
+}
+
+TEST(JavaCall, ACallSiteKeepsTheShapesItResolvedAndStillTellsThemApart) {
+    const JavaObject probe = Probe();
+    const JavaObject list = probe.Call<JavaObject>("makeList", {1});
+    const JavaCallSite site("describe");
+    // More shapes than a site keeps, so that kept ones are also replaced.
+    const struct {
+        JavaValue argument;
+        std::string expected;
+    } cases[] = {
+        {JavaValue(-7), "int:-7"},
+        {JavaValue("text"), "String:text"},
+        {JavaValue(true), "boolean:true"},
+        {JavaValue(list), "List:[item0]"},
+        {JavaValue(JavaClass::Find("java.lang.Thread").New()), "Object:java.lang.Thread"},
+        {JavaValue(0.125), "double:0.125"},
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& c : cases) EXPECT_EQ(probe.Call<std::string>(site, {c.argument}), c.expected);
+        EXPECT_EQ(probe.Call<std::string>(site), "nothing");
+    }
+    // The same site on another class calls that class's method.
+    EXPECT_EQ(list.Call<std::string>("toString"_java), "[item0]");
+    EXPECT_EQ(probe.Call<std::string>("toString"_java).rfind("probe.BridgeProbe@", 0), 0u);
+}
+
+TEST(JavaCall, ARepeatedCallGoesToTheMethodResolvedTheFirstTime) {
+    JNIEnv* env = JavaVm::Env();
+    const JavaObject probe = Probe();
+    const JavaClassEntry& probeClass = *probe.Ref().ClassEntry(env);
+    const JavaValue args[] = {JavaValue("start"), JavaValue("level"), JavaValue("3")};
+    const JavaCallSite site("onEvent");
+    const JavaMethod& method = site.Resolve(env, probeClass, false, args);
+    EXPECT_EQ(method.name, "onEvent");
+    EXPECT_EQ(method.arguments.size(), 3u);
+    EXPECT_EQ(&site.Resolve(env, probeClass, false, args), &method);
+    // Another site of the name finds the method the class keeps.
+    EXPECT_EQ(&JavaCallSite("onEvent").Resolve(env, probeClass, false, args), &method);
+    EXPECT_NE(&site.Resolve(env, probeClass, false, std::span(args).first(1)), &method);
+    // A name's literal site is one for the whole program.
+    EXPECT_EQ(&"onEvent"_java, &"onEvent"_java);
+    EXPECT_EQ("onEvent"_java.Name(), "onEvent");
 }
 
 TEST(JavaCall, ResultsConvertToBoolIntTextAndObject) {

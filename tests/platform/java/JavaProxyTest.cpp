@@ -118,6 +118,40 @@ TEST_F(JavaProxyTest, CppFailureGoesBackToTheJavaCallerAsAnException) {
     EXPECT_EQ(capture.Count(LogLevel::Error, "no C++ method answer"), 1);
 }
 
+TEST_F(JavaProxyTest, EachJavaMethodReachesItsOwnBindingInWhateverOrderTheyWereBound) {
+    class Reordered final : public JavaProxy {
+    public:
+        Reordered() : JavaProxy("probe.ProbeListener") {
+            Bind("describe", &Reordered::Describe);
+            Bind("answer", &Reordered::First);
+            Bind("answer", &Reordered::Second);  // a later binding of a name replaces the earlier
+        }
+        std::string Describe(std::int64_t whole, float, double) { return "whole " + std::to_string(whole); }
+        std::int32_t First() { return 1; }
+        std::int32_t Second() { return 2; }
+    };
+    CaptureSink capture;
+    const auto reordered = std::make_shared<Reordered>();
+    for (int call = 0; call < 3; ++call) {
+        EXPECT_EQ(probe.CallStatic<std::int32_t>("askAnswer", {reordered}), 2);
+        EXPECT_EQ(probe.CallStatic<std::string>("askDescribe", {reordered}), "whole 8589934592");
+    }
+    EXPECT_THAT(probe.CallStatic<std::string>("pingOnNewThread", {reordered, "unbound"}),
+                HasSubstr("no C++ method onPing in the proxy of probe.ProbeListener"));
+}
+
+TEST_F(JavaProxyTest, CppFailureTextReachesJavaExactly) {
+    class Refusing final : public JavaProxy {
+    public:
+        Refusing() : JavaProxy("probe.ProbeListener") { Bind("onPing", &Refusing::OnPing); }
+        void OnPing(std::string text, std::int32_t, bool) { throw std::runtime_error(text); }
+    };
+    CaptureSink capture;
+    const std::string text = "no gift \xF0\x9F\x8E\x81 for level \xE4\xB8\xAD";  // 🎁 and 中
+    EXPECT_EQ(probe.CallStatic<std::string>("pingOnNewThread", {std::make_shared<Refusing>(), text}),
+              "java.lang.RuntimeException: probe.ProbeListener.onPing failed: " + text);
+}
+
 TEST_F(JavaProxyTest, ProxyLivesWhileJavaHoldsItAndIsReleasedAfter) {
     std::weak_ptr<ProbeListener> watch = listener;
     probe.CallStatic<void>("hold", {listener});
