@@ -35,11 +35,12 @@ platform::RectTransform& RootCanvasRect(platform::Transform& node) {
 }  // namespace
 
 void ScreensBuilder::Build(platform::Transform& canvasRoot, GameManager& gm) {
-    // Sibling order is drawing order: the box bar lies over the play area's touch panel, and
-    // the settings popup and the game-over screen over the box bar.
+    // Sibling order is drawing order: the hit-point bars and then the box bar lie over the play
+    // area's touch panel, and the settings popup and the game-over screen over the box bar.
     ScreenSet& screens = canvasRoot.gameObject().AddComponent<ScreenSet>();
     screens.mainPageUI = &MenuScreensBuilder::BuildMainPage(canvasRoot);
     screens.gameUI = &PlayScreensBuilder::BuildGameUI(canvasRoot, RootCanvasRect(canvasRoot));
+    gm.lifeBarNode = &ScreenWidgets::Stretch("HitPointBars", canvasRoot).transform();
     screens.monsterBarUI = &PlayScreensBuilder::BuildBoxBar(canvasRoot);
     screens.settingUI = &MenuScreensBuilder::BuildSettings(canvasRoot);
     screens.gameOverUI = &MenuScreensBuilder::BuildGameOver(canvasRoot);

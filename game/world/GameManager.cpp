@@ -42,6 +42,8 @@ void GameManager::CleanNode(platform::Transform& node) {
 
 void GameManager::SetMapState() {
     CleanNode(*mapNode);
+    // The level's box goes with its map: the main page shows no hand.
+    player->EmptyHand();
     const GameSet& set = GameSet::instance();
     const auto& levels = set.matter->allLevel;
     const LevelConfig& row = levels[static_cast<std::size_t>(set.userData->levelIndex) % levels.size()];
@@ -64,6 +66,11 @@ void GameManager::StartGame() {
     HideAllUI();
     screens->ShowLevelDisplay();
     zrg::ZRGSDKManager::Instance().LevelStart(set.userData->levelIndex + 1);
+}
+
+void GameManager::EndLevel(bool isWin) {
+    if (!GameSet::instance().isGameRunning) return;
+    screens->ShowGameOver(isWin);
 }
 
 void GameManager::SetBGMState() {
@@ -129,6 +136,7 @@ void GameManager::VisitRefs(platform::RefVisitor& visitor) {
     visitor(mapNode);
     visitor(mainCam);
     visitor(TopUINode);
+    visitor(lifeBarNode);
     visitor(loadNode);
     visitor(nowMap);
 }

@@ -35,22 +35,28 @@ public:
     platform::Ref<platform::Transform> mapNode;
     /// Camera node moved by the camera shakes.
     platform::Ref<platform::Transform> mainCam;
-    /// Parent of toasts, hit-point bars and flying copies.
+    /// Parent of toasts and flying copies, over every screen.
     platform::Ref<platform::Transform> TopUINode;
+    /// Parent of the monsters' hit-point bars: over the in-level display, under the box bar
+    /// and the popups, so that the fight never covers an open popup.
+    platform::Ref<platform::Transform> lifeBarNode;
     /// Not used by the game.
     platform::Ref<platform::Transform> loadNode;
     /// The current map, set by SetMapState; empty when it could not be made.
     platform::Ref<Map> nowMap;
 
-    /// Rebuilds the current level's map under mapNode (levels repeat in a cycle). A map whose
-    /// navigation cannot be baked is removed again, and GameSet's configError (logged) says
-    /// which: the level cannot start.
+    /// Rebuilds the current level's map under mapNode (levels repeat in a cycle), with the hand
+    /// empty. A map whose navigation cannot be baked is removed again, and GameSet's
+    /// configError (logged) says which: the level cannot start.
     void SetMapState();
     /// Destroys every child of `node` (at the end of the frame).
     static void CleanNode(platform::Transform& node);
     void HideAllUI();
     /// Plays the current map; nothing without one.
     void StartGame();
+    /// Ends the running level as won or lost. Its outcome is then final: once the level has
+    /// ended, a later call (a hit, a part cleared, a capture) changes nothing.
+    void EndLevel(bool isWin);
     /// Music plays while sound is on, else it stops.
     void SetBGMState();
     /// A position shake of the camera node. [Units: m, s]

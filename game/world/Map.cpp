@@ -74,6 +74,8 @@ void Map::RemoveEnemyMonster(Monster& m) {
 }
 
 void Map::CheckCanNextLevel() {
+    // A level that has ended clears no more parts.
+    if (!GameSet::instance().isGameRunning) return;
     for (const platform::Ref<Monster>& ref : allEnemyMonster)
         if (const Monster* m = ref.get(); m && !m->isDie) return;
     NextPart();
@@ -92,7 +94,7 @@ void Map::NextPart() {
         });
         return;
     }
-    manager.screens->ShowGameOver(true);
+    manager.EndLevel(true);
     for (const platform::Ref<Monster>& ref : allPlayerMonster)
         if (Monster* m = ref.get(); m && !m->isDie) m->Win();
 }

@@ -37,7 +37,7 @@ public:
     void AddEnemyMonster(Monster& m);
     /// Removes the enemy, then checks whether the part is cleared.
     void RemoveEnemyMonster(Monster& m);
-    /// Goes on to the next part when no enemy lives.
+    /// Goes on to the next part when no enemy lives, while the level runs.
     void CheckCanNextLevel();
     /// Jumps the player to the next part, or shows the win after the last.
     void NextPart();

@@ -58,7 +58,7 @@ void Monster::SetConfig(const MonsterConfig& config, std::int32_t side) {
     life = maxLife = config.lifeNum;
     attackCooldown = config.atkCD;
     GameSet& set = GameSet::instance();
-    lifeBar = &platform::Instantiate(*set.matter->lifeBarUI, set.gameManager->TopUINode.get());
+    lifeBar = &platform::Instantiate(*set.matter->lifeBarUI, set.gameManager->lifeBarNode.get());
     lifeBar->SetUIState(isEnemy());
     ani->AniCall = [this] { OnAttackHit(); };
 }

@@ -43,11 +43,16 @@ void Player::VisitRefs(platform::RefVisitor& v) {
     v(ani);
 }
 
-void Player::TakeBox(const std::string& id, std::int32_t index) {
+void Player::EmptyHand() {
     GameManager::CleanNode(*boxNode);
-    // A box still in flight is replaced too; left alone, it would fly back beside the new one.
+    // A box still in flight goes too; left alone, it would fly back into the hand.
     if (Box* flying = usingBox.get(); flying && flying->transform().parent() != boxNode.get())
         platform::Destroy(flying->gameObject());
+    usingBox = nullptr;
+}
+
+void Player::TakeBox(const std::string& id, std::int32_t index) {
+    EmptyHand();
     Box& box = platform::Instantiate(*GameSet::instance().matter->box, boxNode.get());
     usingBox = &box;
     box.transform().SetLocalPosition(platform::axis::zero);
@@ -126,10 +131,15 @@ void Player::DealDrag(const platform::Vector2& drag) {
     viewNode->SetLocalRotation(platform::rotation::Euler(pitch, yaw, 0.f));
 }
 
-void Player::HitMe() { Manager().screens->ShowGameOver(false); }
+void Player::HitMe() { Manager().EndLevel(false); }
 
 void Player::FixedUpdate() {
     const float dt = platform::Time::deltaTime();
+    // The beam goes out with the level: a capture after its end would turn a loss into a win.
+    if (beamOn && !GameSet::instance().isGameRunning) {
+        beamOn = false;
+        lineEff->Stop();
+    }
     if (beamOn) {
         BeamStep(dt);
     } else {

@@ -72,6 +72,8 @@ public:
     /// Replaces whatever the hand holds by a new box of monster `id` (empty: the capture
     /// tool) from box slot `index`.
     void TakeBox(const std::string& id, std::int32_t index);
+    /// Puts away the box in the hand, one in flight included: the hand holds nothing.
+    void EmptyHand();
     /// The finger went down (true) or up (false) on the play area.
     void DealTouch(bool isOn);
     /// Turns the view by one drag event's pointer delta. [Units: pixels]

@@ -4,6 +4,8 @@
 #include "game/screens/GameOverUI.h"
 #include "game/screens/GameUI.h"
 #include "game/screens/MainPageUI.h"
+#include "game/world/Box.h"
+#include "platform/physics/Rigidbody.h"
 #include "tests/game/screens/ScreensSceneTest.h"
 
 namespace game::testing_support {
@@ -94,6 +96,29 @@ TEST_F(GameOverUITest, TheLoseBackButtonKeepsTheLevelAndTheStoredRecord) {
     EXPECT_EQ(StoredRecord().ToJson(), before.ToJson());
     EXPECT_TRUE(screens().mainPageUI->gameObject().activeSelf());
     EXPECT_EQ(static_cast<MainPageUI&>(*screens().mainPageUI).levelLab->text, "Level 3");
+}
+
+// The level's box leaves with the level: the main page shows no hand, whether the box was
+// held or still flying when the level ended.
+TEST_F(GameOverUITest, BackOnTheMainPageTheHandIsEmpty) {
+    for (const bool flying : {false, true}) {
+        SCOPED_TRACE(flying ? "a box in flight" : "a box in the hand");
+        EndLevel(!flying);
+        if (flying) {
+            InFrame([] { player().TakeBox("slime", 1); });
+            Box& box = *player().usingBox;
+            box.rg->SetUseGravity(false);
+            box.ThrowIt({0.f, 1.f, 0.f});
+            ctx.Step();
+        }
+        const platform::Ref<Box> box = player().usingBox;
+        ASSERT_TRUE(box);
+        Tap(Part((flying ? over().loseNode : over().winNode)->transform(), "Back"));
+        EXPECT_TRUE(screens().mainPageUI->gameObject().activeSelf());
+        EXPECT_FALSE(box);
+        EXPECT_FALSE(player().usingBox);
+        EXPECT_EQ(player().boxNode->childCount(), 0);
+    }
 }
 
 }  // namespace

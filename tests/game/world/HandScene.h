@@ -23,6 +23,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/DataFolders.h"
+#include "tests/game/world/AimedMonster.h"
 #include "tests/platform/storage/TemporaryFolder.h"
 
 namespace game::test {
@@ -51,14 +52,6 @@ protected:
     platform::Camera& camera() { return *gm().mainCam->gameObject().GetComponent<platform::Camera>(); }
     const MonsterConfig& Row(const std::string& id) { return *set().matter->GetMonsterData(id); }
 
-    /// Where a ray straight down through `point` meets the ground layer.
-    static platform::RaycastHit GroundHit(const platform::Vector3& point) {
-        platform::RaycastHit hit;
-        EXPECT_TRUE(platform::Physics::Raycast({point + platform::Vector3(0.f, 50.f, 0.f), {0.f, -1.f, 0.f}},
-                                               hit, platform::mathf::kInfinity,
-                                               platform::LayerMask::GetMask({texts::groundTag})));
-        return hit;
-    }
     static platform::Vector3 GroundUnder(const platform::Vector3& point) { return GroundHit(point).point; }
     /// The map's ground object.
     static platform::GameObject& Ground(const platform::Vector3& near) {

@@ -24,8 +24,8 @@ using platform::Vector3;
 class PlayerTest : public test::HandScene {
 protected:
     PlayerTest() {
-        // Monsters stand still, so that the aim stays on them.
-        set().isGameRunning = false;
+        // The part's own enemies stand still, so that they never walk into the aim.
+        for (const platform::Ref<Monster>& enemy : map().allEnemyMonster) enemy->SetEnabled(false);
     }
 
     float FieldOfView() { return camera().fieldOfView; }
@@ -33,25 +33,6 @@ protected:
     float CaptureBar() { return display().bar->fillAmount(); }
     platform::Animator& HandAnimator() { return *player().ani->anitor; }
 
-    /// A monster of row `id` on the ground where the aim ray, tilted 15 degrees down, meets
-    /// its middle; `side` as Monster::SetConfig takes it.
-    Monster& MonsterUnderAim(const std::string& id, std::int32_t side) {
-        player().DealDrag({0.f, -150.f});
-        const Vector3 aim = display().starUI->position();
-        const platform::Ray ray = camera().ScreenPointToRay({aim.x, aim.y, 0.f});
-        const float groundY = GroundUnder(player().transform().position()).y;
-        const Vector3 p = ray.origin + ray.direction * ((groundY + 0.6f - ray.origin.y) / ray.direction.y);
-        const MonsterConfig& row = Row(id);
-        Monster& m = *platform::Instantiate(row.monster->gameObject(), {p.x, groundY, p.z},
-                                            platform::rotation::identity, map().monsterNode.get())
-                          .GetComponent<Monster>();
-        if (side < 0)
-            map().AddEnemyMonster(m);
-        else
-            map().AddPlayerMonster(m);
-        m.SetConfig(row, side);
-        return m;
-    }
     /// Hides the part's own enemies, so that the one under the aim is the last.
     void HideThePartsEnemies() {
         for (const platform::Ref<Monster>& ref : map().allEnemyMonster) ref->Die(true);
@@ -146,7 +127,7 @@ TEST_F(PlayerTest, WithNoBoxInTheHandATouchChangesNothing) {
 TEST_F(PlayerTest, BeamingAPocketMonsterCapturesItIntoTheHeldSlot) {
     player().TakeBox("", 1);
     HideThePartsEnemies();
-    Monster& m = MonsterUnderAim(kPocketID, -1);
+    Monster& m = test::MonsterUnderAim(kPocketID, -1);
     const platform::Ref<Monster> target(&m);
     ctx_.Step();
     player().DealTouch(true);
@@ -186,7 +167,7 @@ TEST_F(PlayerTest, BeamingAPocketMonsterCapturesItIntoTheHeldSlot) {
 
 TEST_F(PlayerTest, BeamingAnEnemyKindIsRefused) {
     platform::CaptureSink log;
-    Monster& m = MonsterUnderAim(kEnemyKindID, -1);
+    Monster& m = test::MonsterUnderAim(kEnemyKindID, -1);
     ctx_.Step();
     player().DealTouch(true);
     ctx_.StepSeconds(1.6);
@@ -207,7 +188,7 @@ TEST_F(PlayerTest, TheBeamNeverChargesOnAPlayerMonsterOrOnTheGround) {
     for (const bool onMonster : {true, false}) {
         SCOPED_TRACE(onMonster);
         if (onMonster)
-            MonsterUnderAim(kPocketID, 0);
+            test::MonsterUnderAim(kPocketID, 0);
         else
             player().DealDrag({0.f, -150.f});
         ctx_.Step();
@@ -237,7 +218,6 @@ TEST_F(PlayerTest, WithSoundOffTheBeamPlaysSilently) {
 }
 
 TEST_F(PlayerTest, AHitLosesTheLevel) {
-    set().isGameRunning = true;
     player().HitMe();
     EXPECT_FALSE(set().isGameRunning);
 }
