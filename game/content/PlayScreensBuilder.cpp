@@ -5,6 +5,7 @@
 #include "game/content/ScreenSprites.h"
 #include "game/content/ScreenWidgets.h"
 #include "game/input/JoysticksPanel.h"
+#include "game/screens/BoxBarScroll.h"
 #include "game/screens/BoxItemUI.h"
 #include "game/screens/GameUI.h"
 #include "game/screens/MonsterBarUI.h"
@@ -162,6 +163,7 @@ MonsterBarUI& PlayScreensBuilder::BuildBoxBar(platform::Transform& parent) {
     layout.spacing = 8.f;
     layout.paddingLeft = 16.f;
     bar.barNode = &slots.transform();
+    rect.gameObject().AddComponent<BoxBarScroll>().content = &slots;
 
     // The templates wait under an inactive holder beside the container, so a rebuild that
     // empties the container keeps them and they never run themselves.

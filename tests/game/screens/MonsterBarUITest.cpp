@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "game/world/Box.h"
 #include "game/world/Matter.h"
 #include "platform/core/ObjectCloner.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/game/screens/ScreensSceneTest.h"
 
 namespace game::testing_support {
@@ -50,6 +55,32 @@ protected:
         ctx.Step();
         return *released;
     }
+    /// Whether the whole of `object`'s rectangle lies on the screen.
+    static bool OnScreen(const platform::GameObject& object) {
+        const auto corners = object.GetComponent<platform::RectTransform>()->GetWorldCorners();
+        const auto width = static_cast<float>(platform::Screen::width());
+        const auto height = static_cast<float>(platform::Screen::height());
+        return std::all_of(corners.begin(), corners.end(), [&](const platform::Vector3& c) {
+            return c.x >= -0.5f && c.x <= width + 0.5f && c.y >= -0.5f && c.y <= height + 0.5f;
+        });
+    }
+    /// A finger drags the bar sideways by `dx` pixels, from the right-most item on the screen.
+    void DragBar(float dx) {
+        const platform::GameObject* from = nullptr;
+        for (const platform::GameObject* child : BarChildren())
+            if (OnScreen(*child)) from = child;
+        ASSERT_TRUE(from);
+        platform::Vector2 at{from->transform().position().x, from->transform().position().y};
+        platform::Input::Current().Press(at);
+        ctx.Step();
+        for (int step = 0; step < 10; ++step) {
+            at.x += dx / 10.f;
+            platform::Input::Current().Move(at);
+            ctx.Step();
+        }
+        platform::Input::Current().Release(at);
+        ctx.Step();
+    }
     static bool HasBarButtonFirst() {
         const auto children = BarChildren();
         return !children.empty() && children.front()->GetComponent<platform::Button>() &&
@@ -75,6 +106,47 @@ TEST_F(MonsterBarUITest, ARebuildInsideAFrameShowsTheItemsWhereTheySettle) {
     EXPECT_EQ(firstX(), settled);
     ctx.Step();
     EXPECT_EQ(firstX(), settled);
+}
+
+TEST_F(MonsterBarUITest, EverySlotCanBeScrolledOntoTheScreenAtEveryCountFromSixToTwelve) {
+    StartWith(6, {});
+    for (int slots = 6; slots <= 12; ++slots) {
+        SCOPED_TRACE(slots);
+        set().userData->extraSlotCount = slots - 6;
+        set().CheckUserData();
+        InFrame([] { screens().monsterBarUI->SetUIState(true); });
+        ctx.Step();
+        const std::vector<platform::GameObject*> children = BarChildren();
+        std::set<const platform::GameObject*> seen;
+        const auto look = [&] {
+            for (const platform::GameObject* child : children)
+                if (OnScreen(*child)) seen.insert(child);
+        };
+        look();
+        const platform::Vector3 first = children.front()->transform().position();
+        for (int drag = 0; drag < 3; ++drag) DragBar(-0.6f * static_cast<float>(platform::Screen::width()));
+        look();
+        ASSERT_EQ(children.size(), static_cast<std::size_t>(slots) + 1);
+        EXPECT_EQ(seen.size(), children.size()) << "every item is on the screen at one end of the bar";
+        EXPECT_TRUE(OnScreen(*children.back())) << "the far end is reached and kept";
+        EXPECT_EQ(children.front()->transform().position() == first, slots == 6)
+            << "only a bar wider than the screen scrolls";
+        EXPECT_THAT(TakeOneShots(), IsEmpty()) << "a drag taps nothing";
+        EXPECT_THAT(CallsOf("showRewardVideo"), IsEmpty());
+        for (int drag = 0; drag < 3; ++drag) DragBar(0.6f * static_cast<float>(platform::Screen::width()));
+        EXPECT_EQ(children.front()->transform().position(), first) << "and back to the start";
+    }
+}
+
+TEST_F(MonsterBarUITest, AnItemScrolledOntoTheScreenIsTappedAsUsual) {
+    StartWith(12, {});
+    PlayLevel();
+    ASSERT_FALSE(OnScreen(Item(2).gameObject()));
+    for (int drag = 0; drag < 3; ++drag) DragBar(-0.6f * static_cast<float>(platform::Screen::width()));
+    ASSERT_TRUE(OnScreen(Item(2).gameObject()));
+    Tap(Item(2).transform());
+    EXPECT_THAT(TakeOneShots(), ElementsAre("click"));
+    EXPECT_EQ(player().usingBox->index, 2);
 }
 
 TEST_F(MonsterBarUITest, EmptyExtraSlotsComeFirstThenFilledExtraThenTheBaseSlots) {
