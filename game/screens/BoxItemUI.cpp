@@ -1,11 +1,11 @@
 #include "game/screens/BoxItemUI.h"
 
+#include "game/screens/MainPageUI.h"
 #include "game/screens/ScreenAudio.h"
 #include "game/world/Box.h"
 #include "game/world/GameManager.h"
 #include "game/world/GameScreens.h"
 #include "game/world/GameSet.h"
-#include "game/world/GameTexts.h"
 #include "game/world/Map.h"
 #include "game/world/Matter.h"
 #include "game/world/Monster.h"
@@ -46,9 +46,7 @@ void BoxItemUI::SetState(const std::string& id, bool canRemoveMonster, int index
     const Matter& matter = *GameSet::instance().matter;
     const bool locked = matter.CheckIsLock(index);
     Show(isLockNode, locked);
-    if (locked)
-        lockTipsLab->text =
-            texts::levelCaptionPrefix + std::to_string(matter.FindUnlock(index)->unlockLevel + 1);
+    if (locked) lockTipsLab->text = MainPageUI::LevelCaption(matter.FindUnlock(index)->unlockLevel + 1);
 
     if (!canRemoveMonster) {
         const Box* held = HeldBox();

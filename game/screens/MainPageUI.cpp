@@ -9,6 +9,7 @@
 #include "game/world/GameTexts.h"
 #include "game/world/Matter.h"
 #include "game/world/UserData.h"
+#include "platform/localization/TranslateOptions.h"
 #include "platform/ui/Text.h"
 
 namespace game {
@@ -17,7 +18,7 @@ void MainPageUI::ShowUI() {
     UI::ShowUI();
     GameSet& set = GameSet::instance();
     set.gameManager->screens->SetBoxBarState(true);
-    levelLab->text = texts::levelCaptionPrefix + std::to_string(set.userData->levelIndex + 1);
+    levelLab->text = LevelCaption(set.userData->levelIndex + 1);
 }
 
 void MainPageUI::StartGameClick() {
@@ -35,6 +36,14 @@ void MainPageUI::ReturnToMainPage() {
     manager.HideAllUI();
     manager.screens->ShowMainPage();
     manager.SetMapState();
+}
+
+std::string MainPageUI::LevelCaption(std::int32_t levelNumber) {
+    const std::string number = std::to_string(levelNumber);
+    platform::TranslateOptions options;
+    options.parameters["level"] = number;
+    // Terms without the caption still show which level it is.
+    return GameSet::instance().localization.Translate(texts::levelCaptionTerm, options).value_or(number);
 }
 
 void MainPageUI::VisitRefs(platform::RefVisitor& v) {

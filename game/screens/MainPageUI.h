@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "game/screens/UI.h"
 
 namespace platform {
@@ -12,7 +15,7 @@ namespace game {
 /// buttons.
 class MainPageUI final : public UI {
 public:
-    /// The level caption (levelCaptionPrefix and the level number).
+    /// The level caption (LevelCaption of the level number).
     platform::Ref<platform::Text> levelLab;
 
     using UI::ShowUI;
@@ -27,6 +30,9 @@ public:
     /// Back from a level or a level change: every screen hidden, the main page shown (with
     /// the box bar) and then the current level's map rebuilt.
     static void ReturnToMainPage();
+    /// The caption of level number `levelNumber` (1 for the first) in the current language,
+    /// as the main page and the box bar's lock captions show it.
+    static std::string LevelCaption(std::int32_t levelNumber);
 
     // See Component
     void VisitRefs(platform::RefVisitor& v) override;

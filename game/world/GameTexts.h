@@ -31,8 +31,8 @@ inline constexpr const char* releaseTrigger = "Normal";
 /// The event name through which an animation clip reaches aniState::Call.
 inline constexpr const char* aniCallEvent = "Call";
 
-/// Caption before a level number ("Level 3").
-inline constexpr const char* levelCaptionPrefix = "Level ";
+/// Localisation term of a level's caption ("Level 3"); its {level} is the level number.
+inline constexpr const char* levelCaptionTerm = "LevelCaption";
 
 /// Localisation term whose text names the current language.
 inline constexpr const char* languageTerm = "Lang";

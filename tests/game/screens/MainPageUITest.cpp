@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "game/screens/GameUI.h"
 #include "game/screens/LangIma.h"
 #include "game/screens/MainPageUI.h"
@@ -50,6 +53,30 @@ TEST_F(MainPageUITest, TheStartButtonShowsTheWordOfTheLanguage) {
     const LangIma& lang = *word.gameObject().GetComponent<LangIma>();
     EXPECT_EQ(word.gameObject().GetComponent<platform::Image>()->sprite, lang.ENIma);
     EXPECT_NE(lang.ENIma, lang.CNIma);
+}
+
+TEST_F(MainPageUITest, TheCaptionsOfTheScreensComeFromTheTermsOfTheLanguage) {
+    struct Case {
+        platform::Language language;
+        const char* level;
+        const char* firstLock;
+    };
+    for (const Case& c : {Case{platform::Language::Chinese, "第1关", "第3关"},
+                          Case{platform::Language::English, "Level 1", "Level 3"}}) {
+        SCOPED_TRACE(platform::LanguageCode(c.language));
+        set().localization.SetCurrentLanguage(c.language);
+        StartQuietly();
+        ctx.Step();
+        EXPECT_EQ(page().levelLab->text, c.level);
+        EXPECT_EQ(Item(3).lockTipsLab->text, c.firstLock);
+        if (c.language != platform::Language::Chinese) continue;
+        // Every caption of every screen, shown or not, is written in Chinese.
+        for (const platform::Text* text :
+             screens().gameObject().GetComponentsInChildren<platform::Text>(/*includeInactive=*/true))
+            EXPECT_TRUE(std::none_of(text->text.begin(), text->text.end(),
+                                     [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }))
+                << text->gameObject().name() << ": " << text->text;
+    }
 }
 
 }  // namespace
