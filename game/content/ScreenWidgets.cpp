@@ -82,7 +82,7 @@ platform::RectTransform& ScreenWidgets::DressScreen(UI& screen, const platform::
 }
 
 std::string ScreenWidgets::Term(const char* term) {
-    return GameSet::instance().localization.Translate(term).value_or(term);
+    return GameSet::instance().localization.TextOrTerm(term);
 }
 
 std::shared_ptr<const platform::AnimatorController> ScreenWidgets::PressController() {

@@ -144,8 +144,8 @@ void GameSet::OnVideoReward(bool granted) {
 }
 
 void GameSet::OnVideoShowFailed() {
-    const std::optional<std::string> text = localization.Translate(texts::videoNotReadyTerm);
-    if (GameManager* manager = gameManager.get()) manager->ShowToast(text.value_or(texts::videoNotReadyTerm));
+    if (GameManager* manager = gameManager.get())
+        manager->ShowToast(localization.TextOrTerm(texts::videoNotReadyTerm));
 }
 
 void GameSet::PlayInsertAD(zrg::ZRGIVAdPositionName key) {

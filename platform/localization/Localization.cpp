@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/log/Log.h"
 #include "platform/storage/DataFolders.h"
 #include "platform/storage/FileAccess.h"
 
@@ -110,6 +111,7 @@ Result<Localization> Localization::Parse(std::string_view text, std::string_view
                      "terms file " + source + " is not a JSON object of terms", source);
     }
     Localization localization;
+    localization.source_ = source;
     for (const auto& [term, texts] : root.items()) {
         const std::string where = "terms file " + source + " term \"" + term + "\"";
         if (!texts.is_object()) {
@@ -150,6 +152,19 @@ std::optional<std::string> Localization::Translate(std::string_view term,
         shaped = Wrap(shaped, static_cast<std::size_t>(options.maxLineLength));
     }
     return shaped;
+}
+
+std::string Localization::TextOrTerm(std::string_view term, const TranslateOptions& options) const {
+    if (std::optional<std::string> text = Translate(term, options)) return *std::move(text);
+    const std::string code(LanguageCode(options.language.value_or(current_)));
+    const std::string miss = std::string(term) + "." + code;
+    if (reportedMisses_.insert(miss).second) {
+        Log::Error("terms file " + (source_.empty() ? std::string("(none loaded)") : source_) + " has no " +
+                       code + " text for term \"" + std::string(term) +
+                       "\": the screen shows the term itself",
+                   "Localization");
+    }
+    return std::string(term);
 }
 
 }  // namespace platform

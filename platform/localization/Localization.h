@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -35,12 +36,19 @@ public:
     /// The term's text in the options' language (default: the current one), shaped by the
     /// options; none when the term is unknown or has no text in that language.
     std::optional<std::string> Translate(std::string_view term, const TranslateOptions& options = {}) const;
+    /// What a screen shows for the term: its text as Translate gives it, else the term itself.
+    /// A term without text is a fault of the terms file, so the first miss of each term and
+    /// language is logged as an error naming the file, the term and the language.
+    std::string TextOrTerm(std::string_view term, const TranslateOptions& options = {}) const;
 
 private:
     using Texts = std::array<std::optional<std::string>, 2>;
 
     std::map<std::string, Texts, std::less<>> terms_;
     Language current_;
+    /// The terms file, for the reports of missing texts.
+    std::string source_;
+    mutable std::set<std::string, std::less<>> reportedMisses_;
 };
 
 }  // namespace platform

@@ -45,6 +45,21 @@ TEST(LocalizationTest, AnUnknownTermOrAMissingLanguageGivesNoText) {
     EXPECT_EQ(terms.Translate("OnlyEnglish", Options(0, {}, Language::Chinese)), std::nullopt);
 }
 
+TEST(LocalizationTest, AScreenShowsTheTermOfAMissingTextAndTheMissIsReportedOncePerLanguage) {
+    Localization terms = Load(R"({"OnlyEnglish": {"en": "hello"}})");
+    terms.SetCurrentLanguage(Language::Chinese);
+    CaptureSink capture;
+    EXPECT_EQ(terms.TextOrTerm("OnlyEnglish"), "OnlyEnglish");
+    EXPECT_EQ(terms.TextOrTerm("OnlyEnglish"), "OnlyEnglish");
+    EXPECT_EQ(terms.TextOrTerm("Missing", Options(0, {}, Language::English)), "Missing");
+    EXPECT_EQ(terms.TextOrTerm("OnlyEnglish", Options(0, {}, Language::English)), "hello");
+    const std::vector<std::string> errors = capture.Messages(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("terms.json"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("zh text for term \"OnlyEnglish\""), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("en text for term \"Missing\""), std::string::npos) << errors[1];
+}
+
 TEST(LocalizationTest, OptionsApplyParametersThenBreakLongLines) {
     Localization terms = Load(R"({
         "Greeting": {"en": "Hello {name}, level {level} {unknown}", "zh": "你好{name}，欢迎来到第{level}关"},
