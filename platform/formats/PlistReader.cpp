@@ -8,8 +8,13 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <plist/plist.h>
+
+#include "platform/formats/PlistNesting.h"
 
 namespace platform {
 namespace {
@@ -32,37 +37,80 @@ struct UnsupportedValue {
     std::string entry;
 };
 
-PlistValue Convert(plist_t node, const std::string& where);
+// Where the conversion is, as the names of the entries and the indices of the items on the way
+// down; made into text only for an error.
+class EntryPath {
+public:
+    void Enter(std::string segment) { segments_.push_back(std::move(segment)); }
+    void Leave() { segments_.pop_back(); }
+    std::string Text() const {
+        std::string text;
+        for (const std::string& segment : segments_) {
+            if (!text.empty() && !segment.starts_with('[')) text += '.';
+            text += segment;
+        }
+        return text;
+    }
+
+private:
+    std::vector<std::string> segments_;
+};
+
+constexpr std::uint32_t kTopObjectAt = 8;  // after "bplist00"
+
+// The node written alone as a binary property list, the node itself its top object: libplist
+// tells some things about a value only there.
+struct BinaryForm {
+    explicit BinaryForm(plist_t node) {
+        char* raw = nullptr;
+        plist_to_bin(node, &raw, &length);
+        bytes.reset(raw);
+    }
+    /// Whether the node's marker byte and `size` bytes after it are there.
+    bool Holds(std::uint32_t size) const { return bytes && length > kTopObjectAt + size; }
+    /// The byte `offset` bytes after the start of the node's object (its marker at 0).
+    unsigned char At(std::uint32_t offset) const {
+        return static_cast<unsigned char>(bytes.get()[kTopObjectAt + offset]);
+    }
+
+    CText bytes;
+    std::uint32_t length = 0;
+};
 
 // libplist 2.2 keeps a date as a double of seconds from its epoch but hands it out only as
 // 32-bit seconds, which turns every date outside 1901-2038 into one in 1932. The node's binary
-// form holds the double whole: "bplist00", then the top object, a date marker and 8 bytes of
-// big-endian IEEE double.
-PlistDate ConvertDate(plist_t node, const std::string& where) {
-    constexpr std::size_t kMarkerAt = 8;
+// form holds the double whole: a date marker and 8 bytes of big-endian IEEE double.
+PlistDate ConvertDate(plist_t node, const EntryPath& path) {
     constexpr unsigned char kDateMarker = 0x33;
-    char* raw = nullptr;
-    std::uint32_t length = 0;
-    plist_to_bin(node, &raw, &length);
-    const CText binary(raw);
-    if (!binary || length < kMarkerAt + 9 || static_cast<unsigned char>(raw[kMarkerAt]) != kDateMarker) {
-        throw UnsupportedValue{where};
+    const BinaryForm binary(node);
+    if (!binary.Holds(8) || binary.At(0) != kDateMarker) {
+        throw UnsupportedValue{path.Text()};
     }
     std::uint64_t bits = 0;
-    for (std::size_t i = 1; i <= 8; ++i) {
-        bits = (bits << 8) | static_cast<unsigned char>(raw[kMarkerAt + i]);
+    for (std::uint32_t i = 1; i <= 8; ++i) {
+        bits = (bits << 8) | binary.At(i);
     }
     const double seconds = std::bit_cast<double>(bits);
     // Beyond what microseconds in 64 bits hold (about 292,000 years either way).
     constexpr double kLimit = 9.0e12;
     if (!(seconds > -kLimit && seconds < kLimit)) {
-        throw UnsupportedValue{where};
+        throw UnsupportedValue{path.Text()};
     }
     const auto micros = static_cast<std::int64_t>(std::llround(seconds * 1e6));
     return PlistDate(std::chrono::seconds(kPlistEpochFromUnix) + std::chrono::microseconds(micros));
 }
 
-PlistDictionary ConvertDictionary(plist_t node, const std::string& where) {
+// libplist keeps every integer in 64 bits and remembers apart whether it was read as unsigned;
+// only its binary form tells it: an unsigned integer is written with 16 bytes (marker 0x14).
+bool IsUnsigned(plist_t node) {
+    constexpr unsigned char kUnsignedMarker = 0x14;
+    const BinaryForm binary(node);
+    return binary.Holds(0) && binary.At(0) == kUnsignedMarker;
+}
+
+PlistValue Convert(plist_t node, EntryPath& path);
+
+PlistDictionary ConvertDictionary(plist_t node, EntryPath& path) {
     PlistDictionary entries;
     plist_dict_iter iter = nullptr;
     plist_dict_new_iter(node, &iter);
@@ -76,34 +124,40 @@ PlistDictionary ConvertDictionary(plist_t node, const std::string& where) {
             break;
         }
         std::string name = key ? key.get() : "";
-        const std::string path = where.empty() ? name : where + "." + name;
+        path.Enter(name);
         entries.emplace_back(std::move(name), Convert(value, path));
+        path.Leave();
     }
     return entries;
 }
 
-PlistArray ConvertArray(plist_t node, const std::string& where) {
+PlistArray ConvertArray(plist_t node, EntryPath& path) {
     PlistArray items;
     const std::uint32_t size = plist_array_get_size(node);
+    items.reserve(size);
     for (std::uint32_t i = 0; i < size; ++i) {
-        items.push_back(Convert(plist_array_get_item(node, i), where + "[" + std::to_string(i) + "]"));
+        path.Enter("[" + std::to_string(i) + "]");
+        items.push_back(Convert(plist_array_get_item(node, i), path));
+        path.Leave();
     }
     return items;
 }
 
-PlistValue Convert(plist_t node, const std::string& where) {
+PlistValue Convert(plist_t node, EntryPath& path) {
     switch (plist_get_node_type(node)) {
         case PLIST_STRING: {
-            char* raw = nullptr;
-            plist_get_string_val(node, &raw);
-            const CText text(raw);
-            return std::string(text ? text.get() : "");
+            // By its length: a text may hold U+0000.
+            std::uint64_t length = 0;
+            const char* text = plist_get_string_ptr(node, &length);
+            return text ? std::string(text, length) : std::string();
         }
         case PLIST_UINT: {
-            // libplist 2.2 keeps every integer as 64 unsigned bits; negative ones come
-            // back in two's complement.
+            // Negative integers come back in two's complement.
             std::uint64_t value = 0;
             plist_get_uint_val(node, &value);
+            if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) &&
+                IsUnsigned(node))
+                return value;
             return static_cast<std::int64_t>(value);
         }
         case PLIST_REAL: {
@@ -116,7 +170,7 @@ PlistValue Convert(plist_t node, const std::string& where) {
             plist_get_bool_val(node, &value);
             return value != 0;
         }
-        case PLIST_DATE: return ConvertDate(node, where);
+        case PLIST_DATE: return ConvertDate(node, path);
         case PLIST_DATA: {
             char* raw = nullptr;
             std::uint64_t length = 0;
@@ -125,9 +179,9 @@ PlistValue Convert(plist_t node, const std::string& where) {
             const auto* begin = reinterpret_cast<const std::uint8_t*>(bytes.get());
             return bytes ? PlistData(begin, begin + length) : PlistData{};
         }
-        case PLIST_ARRAY: return ConvertArray(node, where);
-        case PLIST_DICT: return ConvertDictionary(node, where);
-        default: throw UnsupportedValue{where};
+        case PLIST_ARRAY: return ConvertArray(node, path);
+        case PLIST_DICT: return ConvertDictionary(node, path);
+        default: throw UnsupportedValue{path.Text()};
     }
 }
 
@@ -152,6 +206,12 @@ Result<PlistDictionary> PlistReader::Parse(std::string_view bytes, std::string_v
     if (bytes.empty() || bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
         return Error(Error::Kind::Malformed, "plist " + source + " is empty or too large", source);
     }
+    if (!PlistNesting::Within(bytes, kMaxNesting)) {
+        return Error(Error::Kind::Malformed,
+                     "plist " + source + " nests lists and dictionaries deeper than " +
+                         std::to_string(kMaxNesting) + " levels",
+                     source);
+    }
     plist_t raw = nullptr;
     const auto length = static_cast<std::uint32_t>(bytes.size());
     if (plist_is_binary(bytes.data(), length)) {
@@ -169,7 +229,8 @@ Result<PlistDictionary> PlistReader::Parse(std::string_view bytes, std::string_v
                      source);
     }
     try {
-        return ConvertDictionary(root.get(), "");
+        EntryPath path;
+        return ConvertDictionary(root.get(), path);
     } catch (const UnsupportedValue& problem) {
         return Error(
             Error::Kind::WrongType,

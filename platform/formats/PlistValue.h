@@ -18,12 +18,12 @@ using PlistArray = std::vector<PlistValue>;
 /// Entries in the order the file lists them.
 using PlistDictionary = std::vector<std::pair<std::string, PlistValue>>;
 
-/// One typed value of a property list: text, integer, real, flag, date, data, list or
-/// dictionary.
+/// One typed value of a property list: text, integer (signed, or unsigned above the signed
+/// range), real, flag, date, data, list or dictionary.
 class PlistValue {
 public:
-    using Storage = std::variant<std::string, std::int64_t, double, bool, PlistDate, PlistData, PlistArray,
-                                 PlistDictionary>;
+    using Storage = std::variant<std::string, std::int64_t, std::uint64_t, double, bool, PlistDate, PlistData,
+                                 PlistArray, PlistDictionary>;
 
     PlistValue() = default;
     template <typename T>

@@ -47,11 +47,9 @@ void ZRGSDKManager::InitSDK(ZRGAction _initCallback) {
     if (mIsSDKInited) return;
     try {
         mSDK->InitSDK(_initCallback);
-    } catch (const std::exception& failure) {
-        // An advert library missing from the build must not stop the game: it starts as after a
-        // failed SDK start-up, and a later call tries again.
-        platform::Log::Error(std::string("The publisher SDK cannot start; the game runs without it: ") +
-                             failure.what());
+    } catch (const std::exception&) {
+        // Services missing from the build (said once by the implementation) must not stop the
+        // game: it starts as after a failed SDK start-up, and a later call tries again.
         if (_initCallback) platform::MainThreadDispatcher::Instance().Post(std::move(_initCallback));
         return;
     }

@@ -25,9 +25,9 @@ public:
 
     /// Starts the SDK once per process; `_initCallback` runs once on the main thread when the
     /// SDK has answered, success or failure. A later call does nothing (its callback never
-    /// runs) once a start-up went through. When the SDK is missing from the process, one error
-    /// line is logged, the callback still runs (next frame) as for a failed start-up, and the
-    /// next call tries again.
+    /// runs) once a start-up went through. When the SDK is missing from the process, the callback
+    /// still runs (next frame) as for a failed start-up, and the next call tries again; one error
+    /// line says the services are missing, once (ZRGSDKNative).
     void InitSDK(ZRGAction _initCallback);
     /// Focus changes, on the main thread (true = focus back); kept until replaced.
     void SetGameFocusListener(ZRGBoolAction _gameFocusAction);

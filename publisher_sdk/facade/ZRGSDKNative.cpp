@@ -12,7 +12,7 @@
 #include "publisher_sdk/native/AndroidZRGUserSourceCalllbackWithCampaignName.h"
 #include "publisher_sdk/native/StaticOtherConfig.h"
 #include "publisher_sdk/native/ZRGDebugger.h"
-#include "publisher_sdk/native/ZRGNativeInterfaceDefault.h"
+#include "publisher_sdk/native/ZRGNativeInterfaceWithoutSDK.h"
 
 namespace zrg {
 
@@ -35,15 +35,29 @@ void Debug(const Parts&... parts) {
 
 }  // namespace
 
-ZRGNativeInterface& ZRGSDKNative::Native() {
+ZRGNativeInterface& ZRGSDKNative::Created() {
     try {
-        return ZRGNativeInterface::Instance();
+        ZRGNativeInterface& native = ZRGNativeInterface::Instance();
+        mServicesMissing = false;
+        return native;
     } catch (const std::exception& failure) {
-        platform::Log::Error(std::string("The publisher SDK is not available; answering without it: ") +
-                             failure.what());
+        if (!mServicesMissing)
+            platform::Log::Error(
+                std::string("The publisher's services are missing; the game runs without them: ") +
+                failure.what());
+        mServicesMissing = true;
+        throw;
     }
-    static ZRGNativeInterfaceDefault noDevice;
-    return noDevice;
+}
+
+ZRGNativeInterface& ZRGSDKNative::Native() {
+    static ZRGNativeInterfaceWithoutSDK withoutSDK;
+    if (mServicesMissing) return withoutSDK;
+    try {
+        return Created();
+    } catch (const std::exception&) {
+        return withoutSDK;
+    }
 }
 
 void ZRGSDKNative::SetOnlineConfigInit() {
@@ -61,7 +75,7 @@ std::string ZRGSDKNative::GetConfigDefaultValue(const std::string& _key) const {
 
 void ZRGSDKNative::InitSDK(ZRGAction _initCallback) {
     SetOnlineConfigInit();
-    ZRGNativeInterface::Instance().Init(std::move(_initCallback));
+    Created().Init(std::move(_initCallback));
 }
 
 void ZRGSDKNative::SetGameFocusListener(ZRGBoolAction _gameFocusAction) {

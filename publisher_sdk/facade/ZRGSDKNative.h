@@ -13,9 +13,10 @@ namespace zrg {
 /// the texts the SDK expects, keeps the local configuration defaults, and passes each request
 /// to ZRGNativeInterface::Instance, fetched afresh at every call.
 ///
-/// When the native interface cannot be created (no SDK in the process), InitSDK throws to its
-/// caller, so that start-up can be tried again; every other operation logs the failure and is
-/// answered by the no-device interface, so the game plays on without the SDK.
+/// When the native interface cannot be created (no SDK in the process), one error line says that
+/// the publisher's services are missing; InitSDK throws to its caller, so that start-up can be
+/// tried again, and every other operation is answered at once without the SDK (ZRGNativeInterface-
+/// WithoutSDK), with no new attempt until a start-up succeeds, so the game plays on.
 class ZRGSDKNative final : public IZRGSDK {
 public:
     ZRGSDKNative() = default;
@@ -90,12 +91,15 @@ public:
 private:
     void SetOnlineConfigInit();
     std::string GetConfigDefaultValue(const std::string& _key) const;
-    /// ZRGNativeInterface::Instance, or, when it cannot be created, the no-device interface
-    /// after an error line.
-    static ZRGNativeInterface& Native();
+    /// ZRGNativeInterface::Instance; once it could not be created, the answers without the SDK.
+    ZRGNativeInterface& Native();
+    /// Creates the native interface; the first failure is said in the error log.
+    ZRGNativeInterface& Created();
 
     /// The local defaults of the remote configuration; empty until InitSDK.
     std::map<std::string, std::int32_t> mConfigDefaults;
+    /// The native interface could not be created; only a start-up tries again.
+    bool mServicesMissing = false;
 };
 
 }  // namespace zrg

@@ -11,7 +11,7 @@ namespace zrg {
 
 /// A configuration value: text (all a properties file holds) or what a plist entry holds,
 /// its reals narrowed to single precision.
-using PrefValue = std::variant<std::string, std::int64_t, float, bool, platform::PlistDate,
+using PrefValue = std::variant<std::string, std::int64_t, std::uint64_t, float, bool, platform::PlistDate,
                                platform::PlistData, platform::PlistArray, platform::PlistDictionary>;
 
 /// One key and value of a local configuration file.

@@ -4,6 +4,7 @@
 
 #include "platform/device/WebRequest.h"
 #include "platform/storage/DataFolders.h"
+#include "publisher_sdk/local_config/ZRGFolderBounds.h"
 #include "publisher_sdk/native/ZRGDebugger.h"
 
 namespace zrg {
@@ -36,17 +37,23 @@ std::string PercentEncoded(std::string_view path) {
     return encoded;
 }
 
+std::string PackagedFolder() {
+    return platform::DataFolders::ApplicationDataFolder().string() + std::string(kPackagedFolder);
+}
+
 }  // namespace
 
 std::string ZRGFileTools::GetFileURL(std::string_view fileName) {
-    const std::string path = platform::DataFolders::ApplicationDataFolder().string() +
-                             std::string(kPackagedFolder) + std::string(fileName);
-    return std::string(kScheme) + PercentEncoded(path);
+    return std::string(kScheme) + PercentEncoded(PackagedFolder() + std::string(fileName));
 }
 
 std::string ZRGFileTools::WebRequestFile(std::string_view fileName) {
     const std::string url = GetFileURL(fileName);
     ZRGDebugger::LogError(std::string(kReadingLine) + url);
+    if (!ZRGFolderBounds::Holds(PackagedFolder(), PackagedFolder() + std::string(fileName))) {
+        ZRGDebugger::LogError("not read: \"" + std::string(fileName) + "\" leads out of the packaged folder");
+        return "";
+    }
     const platform::WebRequest request(url, kMaxFileBytes);
     if (!request.WaitUntilDone(kWaitLimit)) {
         ZRGDebugger::LogError("no answer within " + std::to_string(kWaitLimit.count()) + " s from " + url);

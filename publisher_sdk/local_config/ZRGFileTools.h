@@ -23,7 +23,8 @@ public:
     static std::string GetFileURL(std::string_view fileName);
     /// The file's whole content, waiting on the calling thread for the request (at most
     /// kWaitLimit). A failed request answers what it received: empty for a missing file, at
-    /// most kMaxFileBytes for a larger one.
+    /// most kMaxFileBytes for a larger one. A name that leads out of the packaged folder (by
+    /// "..", or by a link there) is not read: an error line, and the empty text.
     static std::string WebRequestFile(std::string_view fileName);
 };
 

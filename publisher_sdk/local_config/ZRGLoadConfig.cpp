@@ -66,6 +66,12 @@ PrefPairs ZRGLoadConfig::ParseAndroidConfig(AppChannel _appChannel) {
     return configs;
 }
 
+void ZRGLoadConfig::ParseiOSConfig() { ParseiOSConfigInner(); }
+
+// An iOS build reads its configuration through its own SDK; on this platform there is nothing to
+// read, so the iOS forms load nothing and leave StaticStringsKey as it is.
+void ZRGLoadConfig::ParseiOSConfigInner() {}
+
 void ZRGLoadConfig::ParseConfigsInner(const PrefPairs& _configs) {
     ZRGDebugger::LogDebug("ParseConfigsInner: matching the config keys");
     for (const PrefPair& pair : _configs) {

@@ -18,11 +18,14 @@ public:
     /// The value of exactly `_key` (letter case counts) in the channel's configuration, which
     /// is read again (and StaticStringsKey refilled) on every call; empty when absent.
     static std::string GetConfigByKey(std::string_view _key, AppChannel _appChannel);
+    /// The iOS form of the loader: it answers no pairs, and on this platform loads nothing.
+    static void ParseiOSConfig();
 
 private:
     static PrefPairs ParseAndroidConfig();
     static PrefPairs ParseAndroidConfig(AppChannel _appChannel);
     static void ParseConfigsInner(const PrefPairs& _configs);
+    static void ParseiOSConfigInner();
 };
 
 }  // namespace zrg

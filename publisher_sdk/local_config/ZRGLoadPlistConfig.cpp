@@ -8,6 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/storage/DataFolders.h"
 #include "platform/storage/FileAccess.h"
+#include "publisher_sdk/local_config/ZRGFolderBounds.h"
 
 namespace zrg {
 namespace {
@@ -58,8 +59,16 @@ PrefPairs ZRGLoadPlistConfig::GetZanroConfig(std::string_view _configFile, std::
         }
     }
     const PathParts& parts = Parts();
-    return GetAllFromPlist(parts.dataPath + parts.folder + std::string(region) + parts.separator +
-                           std::string(_configFile) + parts.extension);
+    const std::string folder = parts.dataPath + parts.folder;
+    const std::string path =
+        folder + std::string(region) + parts.separator + std::string(_configFile) + parts.extension;
+    if (!ZRGFolderBounds::Holds(folder, path)) {
+        platform::Log::Error("plist configuration " + path + " lies outside its folder " + folder +
+                                 " (a link leads out of it); nothing loaded",
+                             kLogContext);
+        return {};
+    }
+    return GetAllFromPlist(path);
 }
 
 PrefPairs ZRGLoadPlistConfig::GetAllFromPlist(const std::string& _configPath) {

@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/storage/DataFolders.h"
+#include "publisher_sdk/local_config/ZRGFolderBounds.h"
 #include "publisher_sdk/local_config/ZRGProperties.h"
 #include "publisher_sdk/native/ZRGDebugger.h"
 
@@ -37,6 +38,12 @@ PrefPairs ZRGLoadPropertiesConfig::GetZanroConfig(AppChannel _appChannel) {
 PrefPairs ZRGLoadPropertiesConfig::GetAllFromProperties(const std::string& _configPath) {
     const std::string fullPath = Parts().root + _configPath;
     ZRGDebugger::LogDebug("Loading SDK properties from " + fullPath + ", relative path: " + _configPath);
+    if (!ZRGFolderBounds::Holds(Parts().root, fullPath)) {
+        platform::Log::Error("properties file " + fullPath + " lies outside the configuration folder " +
+                                 Parts().root + "; nothing loaded",
+                             kLogContext);
+        return {};
+    }
     const platform::Result<ZRGProperties::Table> table = ZRGProperties::Load(fullPath);
     // The file is optional; one that is there but cannot be read is worth a warning.
     if (!table && table.error().kind != platform::Error::Kind::Missing)

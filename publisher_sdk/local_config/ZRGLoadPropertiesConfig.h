@@ -15,7 +15,8 @@ class ZRGLoadPropertiesConfig final : public platform::Component {
 public:
     /// The pairs of the channel's file; empty when it is missing, unreadable or has no entry.
     static PrefPairs GetZanroConfig(AppChannel _appChannel);
-    /// The pairs of the file at `_configPath` below the application's data folder.
+    /// The pairs of the file at `_configPath` below the application's data folder; a path that
+    /// leads out of that folder (by "..", or by a link) is not read: an error line, no pairs.
     static PrefPairs GetAllFromProperties(const std::string& _configPath);
 };
 

@@ -22,17 +22,21 @@ public:
     void Clear() { Exchange(nullptr); }
     bool IsSet() const { return Load() != nullptr; }
 
-    /// The once rule: runs the current callback, if any, then empties the slot, unless the
-    /// callback stored a new one meanwhile (a callback that registers again keeps its new
-    /// registration). A callback that throws leaves the slot as it was.
+    /// The once rule: takes the current callback out of the slot, if any, and runs it, so of
+    /// reports arriving at once only one finds it. A callback that registers again from inside
+    /// itself keeps its new registration; one that throws is put back, unless a new one was
+    /// stored meanwhile.
     template <class... Args>
     void RunOnce(Args&&... args) {
-        std::shared_ptr<const Callback> taken = Load();
+        const std::shared_ptr<const Callback> taken = Exchange(nullptr);
         if (!taken) return;
-        (*taken)(std::forward<Args>(args)...);
-        std::shared_ptr<const Callback> cleared;
-        std::lock_guard lock(mutex_);
-        if (slot_ == taken) cleared = std::exchange(slot_, nullptr);
+        try {
+            (*taken)(std::forward<Args>(args)...);
+        } catch (...) {
+            std::lock_guard lock(mutex_);
+            if (!slot_) slot_ = taken;
+            throw;
+        }
     }
 
     /// The kept rule: runs the current callback, if any; the slot keeps it.
@@ -46,9 +50,11 @@ private:
         std::lock_guard lock(mutex_);
         return slot_;
     }
-    void Exchange(std::shared_ptr<const Callback> next) {
+    // Answers the callback held before; the caller releases it after the lock.
+    std::shared_ptr<const Callback> Exchange(std::shared_ptr<const Callback> next) {
         std::lock_guard lock(mutex_);
-        slot_.swap(next);  // the old callback is released after the lock
+        slot_.swap(next);
+        return next;
     }
 
     mutable std::mutex mutex_;

@@ -65,7 +65,9 @@ R ZRGNativeInterfaceAndroid::SDKCall(const platform::JavaCallSite& site,
 }
 
 std::int64_t ZRGNativeInterfaceAndroid::ShakeValue(std::int32_t shakeType, float intensity) {
-    float product = static_cast<float>(shakeType + 1) * intensity;
+    // The kind after the last one wraps around in 32 bits, as the sum below does.
+    const auto next = static_cast<std::int32_t>(static_cast<std::uint32_t>(shakeType) + 1u);
+    float product = static_cast<float>(next) * intensity;
     product = product * 10.0f;
     // Truncation toward zero; out of range (or not a number) would be undefined, so clamp.
     constexpr float kTwoTo31 = 2147483648.f;

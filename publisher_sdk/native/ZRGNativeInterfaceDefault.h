@@ -8,7 +8,7 @@ namespace zrg {
 /// once, with no Java call, no log line and no registry write. Init runs its callback at once;
 /// queries answer false, the given default (integer, text) or the empty channel; listener
 /// proxies are dropped, so nothing that waits on the registry is ever answered.
-class ZRGNativeInterfaceDefault final : public ZRGNativeInterface {
+class ZRGNativeInterfaceDefault : public ZRGNativeInterface {
 public:
     ZRGNativeInterfaceDefault() = default;
 

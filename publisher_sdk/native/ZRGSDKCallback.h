@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/base/ProcessState.h"
 #include "publisher_sdk/enums/ZRGEnums.h"
@@ -48,6 +49,24 @@ public:
     static inline ZRGCallbackSlot<void(bool isReward)> rewardCallback;
     /// The rewarded advert could not show. Once, main thread.
     static inline ZRGCallbackSlot<void()> showFailedCallback;
+
+    // Each stores its callback into one slot, as the bridge's own writers do; slots 8 to 10
+    // (interstitial, reward, show failure) have no setter.
+    static void SetInitCallback(ZRGAction callback) { initCallback.Store(std::move(callback)); }
+    static void SetGameFocusCallback(ZRGBoolAction callback) { gameFocusAction.Store(std::move(callback)); }
+    static void SetZRGUserSourceCallback(ZRGUserSourceAction callback) {
+        userSourceCallbackAction.Store(std::move(callback));
+    }
+    static void SetZRGUserSourceCallback(ZRGUserSourceCampaignAction callback) {
+        userSourceCallbackWithCampaignNameAction.Store(std::move(callback));
+    }
+    static void SetFunctionSwitchCalllback(ZRGFunctionSwitchAction callback) {
+        functionSwitchCallback.Store(std::move(callback));
+    }
+    static void SetZRGCommonCallback(ZRGCommonAction callback) {
+        commonCallbackAction.Store(std::move(callback));
+    }
+    static void SetRewardClickCallback(ZRGAction callback) { rewardClickAction.Store(std::move(callback)); }
 
     /// Empties every slot, as in a fresh process. A new engine does it.
     static void ClearAll() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include "platform/log/CaptureSink.h"
 #include "platform/storage/DataFolders.h"
 #include "publisher_sdk/local_config/ZRGFileTools.h"
@@ -34,6 +35,21 @@ TEST(ZRGFileToolsTest, AMissingFileAnswersTheEmptyBodyOfTheFailedRequest) {
     platform::CaptureSink sink;
     EXPECT_EQ(ZRGFileTools::WebRequestFile("not-packaged.txt"), "");
     EXPECT_EQ(sink.Count(LogLevel::Error), 1);  // the reading line only: the failure itself is not reported
+}
+
+TEST(ZRGFileToolsTest, ANameOrALinkLeadingOutOfThePackagedFolderIsNotRead) {
+    ApplicationFolder::Write("secret.txt", "not packaged");
+    const platform::testing_support::TemporaryFolder outside;
+    platform::testing_support::TemporaryFolder::WriteBytes(outside.Path() / "elsewhere.txt", "not packaged");
+    ApplicationFolder::Write("zrg_sdk/kept.txt", "packaged");
+    std::filesystem::create_symlink(outside.Path() / "elsewhere.txt",
+                                    ApplicationFolder::Path() / "zrg_sdk/link.txt");
+    for (const char* name : {"../secret.txt", "sub/../../secret.txt", "link.txt"}) {
+        platform::CaptureSink sink;
+        EXPECT_EQ(ZRGFileTools::WebRequestFile(name), "") << name;
+        EXPECT_EQ(sink.Count(LogLevel::Error, "leads out of the packaged folder"), 1) << name;
+    }
+    EXPECT_EQ(ZRGFileTools::WebRequestFile("sub/../kept.txt"), "packaged");
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <array>
 #include <string>
+#include <type_traits>
 
+#include <filesystem>
 #include "platform/log/CaptureSink.h"
 #include "publisher_sdk/local_config/StaticStringsKey.h"
 #include "publisher_sdk/local_config/ZRGLoadConfig.h"
@@ -130,6 +132,31 @@ TEST_F(ZRGLoadConfigTest, AFileThatIsThereButCannotBeReadLoadsNothingWithAWarnin
     EXPECT_THAT(ZRGLoadPropertiesConfig::GetZanroConfig(AppChannel::GW002), IsEmpty());
     EXPECT_EQ(sink.Count(LogLevel::Warning, (ApplicationFolder::Path() / kOtherChannelsFile).string()), 1);
     EXPECT_EQ(sink.Count(LogLevel::Warning, "not UTF-8"), 1);
+}
+
+TEST_F(ZRGLoadConfigTest, TheiOSFormAnswersNoPairsAndLoadsNothingHere) {
+    static_assert(std::is_void_v<decltype(ZRGLoadConfig::ParseiOSConfig())>);
+    ApplicationFolder::Write(kOtherChannelsFile, "app_name=boxes\n");
+    platform::CaptureSink sink;
+    ZRGLoadConfig::ParseiOSConfig();
+    EXPECT_THAT(SlotValues(), Each(IsEmpty()));
+    EXPECT_EQ(sink.Count(LogLevel::Info), 0);
+}
+
+TEST_F(ZRGLoadConfigTest, APropertiesFileOutsideTheConfigurationFolderIsNotRead) {
+    const platform::testing_support::TemporaryFolder outside;
+    platform::testing_support::TemporaryFolder::WriteBytes(outside.Path() / "zanro.props",
+                                                           "app_name=elsewhere\n");
+    const std::filesystem::path link = ApplicationFolder::Path() / kOtherChannelsFile;
+    std::filesystem::create_directories(link.parent_path());
+    std::filesystem::create_symlink(outside.Path() / "zanro.props", link);
+    const std::string up =
+        std::filesystem::relative(outside.Path() / "zanro.props", ApplicationFolder::Path());
+    platform::CaptureSink sink;
+    EXPECT_THAT(ZRGLoadPropertiesConfig::GetZanroConfig(AppChannel::GW002), IsEmpty());
+    EXPECT_THAT(ZRGLoadPropertiesConfig::GetAllFromProperties(up), IsEmpty());
+    EXPECT_EQ(sink.Count(LogLevel::Error, "lies outside the configuration folder"), 2);
+    EXPECT_THAT(SlotValues(), Each(IsEmpty()));
 }
 
 }  // namespace

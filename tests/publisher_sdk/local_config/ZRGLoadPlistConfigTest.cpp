@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include <filesystem>
 #include "platform/log/CaptureSink.h"
 #include "publisher_sdk/local_config/ZRGLoadPlistConfig.h"
 #include "tests/publisher_sdk/local_config/ApplicationFolder.h"
@@ -67,6 +68,40 @@ TEST(ZRGLoadPlistConfigTest, RegionAndFileNameMustNameOneFolderEntry) {
         EXPECT_EQ(sink.Count(LogLevel::Error, "not a plain name"), 1);
     }
     EXPECT_EQ(ZRGLoadPlistConfig::GetZanroConfig("Ok", "us").size(), 1u);
+}
+
+TEST(ZRGLoadPlistConfigTest, LinksThatLeadOutOfTheFolderAreRefused) {
+    const platform::testing_support::TemporaryFolder outside;
+    const std::string entry = Plist("<dict><key>k</key><string>v</string></dict>");
+    platform::testing_support::TemporaryFolder::WriteBytes(outside.Path() / "Secret.plist", entry);
+    ApplicationFolder::Write("zrg_ios/us/Ok.plist", entry);
+    const std::filesystem::path folder = ApplicationFolder::Path() / "zrg_ios";
+    std::filesystem::create_symlink(outside.Path() / "Secret.plist", folder / "us/Linked.plist");
+    std::filesystem::create_directory_symlink(outside.Path(), folder / "elsewhere");
+    std::filesystem::create_symlink(folder / "us/Ok.plist", folder / "us/Alias.plist");  // stays inside
+    const struct {
+        const char* file;
+        const char* region;
+    } refused[] = {{"Linked", "us"}, {"Secret", "elsewhere"}};
+    for (const auto& c : refused) {
+        platform::CaptureSink sink;
+        EXPECT_THAT(ZRGLoadPlistConfig::GetZanroConfig(c.file, c.region), IsEmpty()) << c.file;
+        EXPECT_EQ(sink.Count(LogLevel::Error, "lies outside its folder"), 1) << c.file;
+    }
+    EXPECT_EQ(ZRGLoadPlistConfig::GetZanroConfig("Alias", "us").size(), 1u);
+}
+
+// A file the plist reader refuses loads nothing; the error names it.
+TEST(ZRGLoadPlistConfigTest, APlistNestedTooDeepLoadsNothingWithAnError) {
+    std::string nested;
+    for (int i = 0; i < 50000; ++i) nested += "<array>";
+    for (int i = 0; i < 50000; ++i) nested += "</array>";
+    const std::filesystem::path file =
+        ApplicationFolder::Write("zrg_ios/us/Deep.plist", Plist("<dict><key>k</key>" + nested + "</dict>"));
+    platform::CaptureSink sink;
+    EXPECT_THAT(ZRGLoadPlistConfig::GetZanroConfig("Deep", "us"), IsEmpty());
+    EXPECT_THAT(sink.Messages(LogLevel::Error),
+                ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("deeper than"))));
 }
 
 }  // namespace

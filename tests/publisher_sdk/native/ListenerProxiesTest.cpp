@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/SceneTestContext.h"
@@ -25,6 +29,7 @@ namespace zrg {
 namespace {
 
 using platform::LogLevel;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -178,6 +183,26 @@ TEST_F(ListenerProxiesTest, GeneralResultsRunOnceOnTheSdkThread) {
     EXPECT_THAT(Notes(), ElementsAre("990001 config arrived on sdk thread", "5 other on sdk thread"));
 }
 
+// Reports racing on a once-only slot: the callback is taken out before it runs, so only one of
+// them finds it, however long it runs.
+TEST_F(ListenerProxiesTest, OfSimultaneousGeneralResultsOnlyOneReachesTheCallback) {
+    native.SetSDKCommonCallback(std::make_shared<AndroidZRGCommonCalllback>());
+    StaticOtherConfig::IsLogEnable = false;  // 1,600 debug lines say nothing here
+    constexpr int kRounds = 100;
+    std::vector<int> runsPerRound;
+    for (int round = 0; round < kRounds; ++round) {
+        std::atomic<int> runs{0};
+        ZRGSDKCallback::commonCallbackAction.Store([&runs](CommonCallbackCode, const std::string&) {
+            runs.fetch_add(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        standin.Call("reportCommonAtOnce", {16, 990001, "config arrived"});
+        runsPerRound.push_back(runs.load());
+    }
+    EXPECT_THAT(runsPerRound, Each(1));
+    EXPECT_THAT(standin.ListenerFailures(), IsEmpty());
+}
+
 TEST_F(ListenerProxiesTest, UserSourceResultsRunOnceOnTheSdkThread) {
     ZRGSDKCallback::userSourceCallbackAction.Store(
         [this](bool organic, const std::string& source) { Note(source + (organic ? " organic" : " paid")); });
@@ -214,6 +239,64 @@ TEST_F(ListenerProxiesTest, FunctionSwitchKeysParseByExactNameAndTheCallbackIsKe
     EXPECT_THAT(failures[0], ::testing::HasSubstr("function_talp"));
     EXPECT_TRUE(ZRGSDKCallback::functionSwitchCallback.IsSet());
     EXPECT_EQ(sink.Count(LogLevel::Info), 0);  // this listener writes no debug line
+}
+
+// The registry's own setters fill the slots the listeners read, as the bridge's writers do.
+TEST_F(ListenerProxiesTest, AReportAfterEachSetterReachesTheStoredCallback) {
+    struct Row {
+        const char* setter;
+        std::function<void(std::function<void()> note)> set;
+        std::function<void()> report;
+    };
+    const Row rows[] = {
+        {"SetInitCallback", [](auto note) { ZRGSDKCallback::SetInitCallback(note); },
+         [] { AndroidProxyCallback().onInitSuccess(); }},
+        {"SetGameFocusCallback",
+         [](auto note) {
+             ZRGSDKCallback::SetGameFocusCallback([note](bool hasFocus) {
+                 if (!hasFocus) note();
+             });
+         },
+         [] { AndroidProxyCallback().onPause(); }},
+        {"SetZRGUserSourceCallback (two arguments)",
+         [](auto note) {
+             ZRGSDKCallback::SetZRGUserSourceCallback([note](bool organic, const std::string& source) {
+                 if (organic && source == "store") note();
+             });
+         },
+         [] { AndroidZRGUserSourceCalllback().onResult(true, "store"); }},
+        {"SetZRGUserSourceCallback (three arguments)",
+         [](auto note) {
+             ZRGSDKCallback::SetZRGUserSourceCallback(
+                 [note](bool, const std::string& source, const std::string& campaign) {
+                     if (source == "ads" && campaign == "spring") note();
+                 });
+         },
+         [] { AndroidZRGUserSourceCalllbackWithCampaignName().onResult(false, "ads", "spring"); }},
+        {"SetFunctionSwitchCalllback",
+         [](auto note) {
+             ZRGSDKCallback::SetFunctionSwitchCalllback([note](FunctionType key, bool on) {
+                 if (key == FunctionType::Function_IA && on) note();
+             });
+         },
+         [] { AndroidFunctionSwitchCalllback().onFunctionSwitchResult("Function_IA", true); }},
+        {"SetZRGCommonCallback",
+         [](auto note) {
+             ZRGSDKCallback::SetZRGCommonCallback([note](CommonCallbackCode code, const std::string& msg) {
+                 if (code == CommonCallbackCode::FirebaseOnlineParamGet_Succ && msg == "got") note();
+             });
+         },
+         [] { AndroidZRGCommonCalllback().onCall(990001, "got"); }},
+        {"SetRewardClickCallback", [](auto note) { ZRGSDKCallback::SetRewardClickCallback(note); },
+         [] { AndroidRewardADZRGAdCallback().onClicked(); }},
+    };
+    for (const Row& row : rows) {
+        int runs = 0;
+        row.set([&runs] { ++runs; });
+        row.report();
+        ctx.Step();  // the posted reports run in the next frame
+        EXPECT_EQ(runs, 1) << row.setter;
+    }
 }
 
 TEST_F(ListenerProxiesTest, BannerReportsOnlyLog) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -192,9 +193,18 @@ TEST(ZRGNativeInterfaceAndroidValuesTest, ShakeValue) {
         int type;
         float intensity;
         std::int64_t value;
-    } cases[] = {{1, 1.f, 40},  {0, 0.2f, 2},           {1, 0.5f, 30},
-                 {2, 1.f, 110}, {0, 0.05f, 0},          {0, 1.f, 10},
-                 {-1, 3.f, 20}, {0, 1e30f, 2147483647}, {0, -1e30f, -2147483648LL}};
+    } cases[] = {{1, 1.f, 40},
+                 {0, 0.2f, 2},
+                 {1, 0.5f, 30},
+                 {2, 1.f, 110},
+                 {0, 0.05f, 0},
+                 {0, 1.f, 10},
+                 {-1, 3.f, 20},
+                 {0, 1e30f, 2147483647},
+                 {0, -1e30f, -2147483648LL},
+                 // The kind after the largest wraps to the smallest, and the square wraps to 1.
+                 {std::numeric_limits<int>::max(), 0.f, 20},
+                 {std::numeric_limits<int>::max(), 1.f, -2147483648LL + 20}};
     for (const auto& c : cases)
         EXPECT_EQ(Android::ShakeValue(c.type, c.intensity), c.value) << c.type << ", " << c.intensity;
 }

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/core/SceneTestContext.h"
 #include "platform/log/CaptureSink.h"
 #include "publisher_sdk/facade/ZRGAndroidCNHide.h"
@@ -22,39 +25,47 @@ protected:
     ZRGSDKManager& sdk = ZRGSDKManager::Instance();
 };
 
-TEST_F(FacadeWithoutSdkTest, StartUpLogsOneErrorRunsTheCallbackAndTriesAgainNextTime) {
+TEST_F(FacadeWithoutSdkTest, StartUpSaysOnceThatTheServicesAreMissingRunsTheCallbackAndTriesAgainNextTime) {
     int started = 0;
     EXPECT_NO_THROW(sdk.InitSDK([&] { ++started; }));
     EXPECT_EQ(sink.Count(LogLevel::Error), 1);
-    EXPECT_EQ(sink.Count(LogLevel::Error, "The publisher SDK cannot start"), 1);
+    EXPECT_EQ(sink.Count(LogLevel::Error, "The publisher's services are missing"), 1);
     EXPECT_EQ(started, 0);
     ctx.Step();
     EXPECT_EQ(started, 1);
     EXPECT_EQ(ZRGSDKManager::Preferences().GetInt(ZRGSDKManager::kLoginCountKey), 0);
 
-    sdk.InitSDK([&] { ++started; });  // not started, so tried again
+    sdk.InitSDK([&] { ++started; });  // not started, so tried again, without a second line
     ctx.Step();
     EXPECT_EQ(started, 2);
-    EXPECT_EQ(sink.Count(LogLevel::Error, "The publisher SDK cannot start"), 2);
+    EXPECT_EQ(sink.Count(LogLevel::Error), 1);
 }
 
+// A level's calls: answered at once as on a system without the SDK, with no new attempt and no
+// new line, and the advert requests told that nothing can show, on the next frame.
 TEST_F(FacadeWithoutSdkTest, TheGamesRequestsAreAnsweredWithoutTheSdk) {
-    bool answered = false;
-    sdk.SetGameFocusListener([&](bool) { answered = true; });
+    std::vector<std::string> answers;
+    sdk.SetGameFocusListener([&](bool) { answers.push_back("focus"); });
     sdk.ShowRewardAd(
-        ZRGRVPositionName::RV_GetBox, [&](bool) { answered = true; }, [&] { answered = true; }, true);
+        ZRGRVPositionName::RV_GetBox, [&](bool) { answers.push_back("reward"); },
+        [&] { answers.push_back("reward cannot show"); }, true);
     sdk.ShowInterstitialAd(
-        ZRGIVAdPositionName::IV_Success, [&] { answered = true; }, IVADType::IV1);
+        ZRGIVAdPositionName::IV_Success, [&] { answers.push_back("interstitial done"); }, IVADType::IV1);
     sdk.LevelStart(1);
     EXPECT_TRUE(sdk.LevelEnd(1, StageResult::StageSucc));
     sdk.Shake(1, 1.f);
     sdk.OpenPolicyPop();
     EXPECT_FALSE(sdk.IsReadyNativeAd());
+    EXPECT_FALSE(sdk.IsReadyRewardAd());
     EXPECT_EQ(sdk.GetChannel(), AppChannel::None);
     EXPECT_EQ(sdk.GetConfigInt(ZRGParamKey::UserGroup), 0);
+    EXPECT_TRUE(answers.empty());
+    ctx.Step();
+    EXPECT_THAT(answers, ElementsAre("reward cannot show", "interstitial done"));
     ctx.Step(3);
-    EXPECT_FALSE(answered);
-    EXPECT_GT(sink.Count(LogLevel::Error, "The publisher SDK is not available"), 0);
+    EXPECT_EQ(answers.size(), 2u);
+    EXPECT_EQ(sink.Count(LogLevel::Error), 1);
+    EXPECT_EQ(sink.Count(LogLevel::Error, "The publisher's services are missing"), 1);
 }
 
 TEST_F(FacadeWithoutSdkTest, ChannelGatedObjectsStayHidden) {

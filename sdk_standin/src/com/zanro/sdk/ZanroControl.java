@@ -6,6 +6,7 @@ import java.util.HashMap;
 import java.util.List;
 import java.util.Map;
 import java.util.TreeMap;
+import java.util.concurrent.CountDownLatch;
 import java.util.concurrent.ScheduledThreadPoolExecutor;
 import java.util.concurrent.TimeUnit;
 
@@ -122,6 +123,34 @@ public final class ZanroControl {
     public static void reportCommon(int code, String msg) {
         ZanroCallListener common = listeners.common;
         if (common != null) later(0, () -> common.onCall(code, msg));
+    }
+
+    /**
+     * The same general result from {@code threads} threads released together, as an SDK whose
+     * workers answer at once; returns when every thread has reported. What a report throws is
+     * kept as a listener failure.
+     */
+    public static void reportCommonAtOnce(int threads, int code, String msg) throws InterruptedException {
+        ZanroCallListener common = listeners.common;
+        if (common == null) return;
+        CountDownLatch start = new CountDownLatch(1);
+        List<Thread> reporters = new ArrayList<>();
+        for (int i = 0; i < threads; ++i) {
+            Thread reporter = new Thread(() -> {
+                try {
+                    start.await();
+                    common.onCall(code, msg);
+                } catch (Throwable failure) {
+                    synchronized (LOCK) {
+                        listenerFailures.add(failure.toString());
+                    }
+                }
+            }, "zanro-reporter-" + i);
+            reporter.start();
+            reporters.add(reporter);
+        }
+        start.countDown();
+        for (Thread reporter : reporters) reporter.join();
     }
 
     /** Goes to the user-source listener registered last, with the campaign if it takes one. */
