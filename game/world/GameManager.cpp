@@ -44,15 +44,12 @@ void GameManager::SetMapState() {
     CleanNode(*mapNode);
     // The level's box goes with its map: the main page shows no hand.
     player->EmptyHand();
-    const GameSet& set = GameSet::instance();
-    const auto& levels = set.matter->allLevel;
-    const LevelConfig& row = levels[static_cast<std::size_t>(set.userData->levelIndex) % levels.size()];
-    const MapConfig& map = *set.matter->GetMapData(row.LevelId);
-    nowMap = &platform::Instantiate(*map.map, mapNode.get());
+    GameSet& set = GameSet::instance();
+    nowMap = &platform::Instantiate(set.CurrentMap(), mapNode.get());
     if (const platform::Result<void> ready = nowMap->Init(); !ready) {
-        GameSet::instance().configError = "level " + std::to_string(set.userData->levelIndex + 1) +
-                                          " cannot start: " + ready.error().message;
-        platform::Log::Error(GameSet::instance().configError, "GameManager");
+        set.configError = "level " + std::to_string(set.userData->levelIndex + 1) +
+                          " cannot start: " + ready.error().message;
+        platform::Log::Error(set.configError, "GameManager");
         platform::Destroy(nowMap->gameObject());
         nowMap = nullptr;
     }

@@ -4,6 +4,7 @@
 
 #include "game/world/GameManager.h"
 #include "game/world/GameTexts.h"
+#include "game/world/Map.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/ProcessState.h"
 #include "platform/core/Time.h"
@@ -58,6 +59,8 @@ void GameSet::SetGameConfig() {
     CheckUserData();
     SaveUserData();
     userData->useMainMonsterList = true;
+    // The level's navigation mesh bakes while the SDK starts.
+    CurrentMap().BakeAhead();
     zrg::ZRGSDKManager::Instance().InitSDK([] { GameSet::instance().OnSdkInitDone(); });
     zrg::ZRGSDKManager::Instance().SetGameFocusListener(
         [](bool hasFocus) { GameSet::instance().OnGameFocusChanged(hasFocus); });
@@ -122,6 +125,12 @@ void GameSet::CheckUserData() {
     while (slots.size() < target) slots.push_back(UserMonsterConfig{});
     for (std::size_t i = 0; i < slots.size(); ++i)
         slots[i].isExtraSlot = static_cast<std::int32_t>(i) >= matter->allBox;
+}
+
+const Map& GameSet::CurrentMap() const {
+    const auto& levels = matter->allLevel;
+    const LevelConfig& row = levels[static_cast<std::size_t>(userData->levelIndex) % levels.size()];
+    return *matter->GetMapData(row.LevelId)->map;
 }
 
 void GameSet::SaveUserData() {

@@ -23,6 +23,7 @@ namespace game {
 
 class AudioManager;
 class GameManager;
+class Map;
 
 /// The game's process-wide hub, made on first use: owns the game-data asset and the saved
 /// record in memory, knows the scene's game manager and audio manager, and offers start-up
@@ -65,6 +66,8 @@ public:
     void SetGameConfig();
     /// Makes the box slots fit the base and extra slot counts.
     void CheckUserData();
+    /// The template of the current level's map (levels repeat from the first after the last).
+    const Map& CurrentMap() const;
     /// Writes the whole record under texts::saveKey; a failure is logged.
     void SaveUserData();
     void PlayVideoAD(zrg::ZRGRVPositionName key, Action call);

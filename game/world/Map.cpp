@@ -36,17 +36,29 @@ platform::Result<void> Map::Init() {
 platform::Result<void> Map::BakeNavigation() {
     // Only this map's ground and obstacles: the map it replaces is still in the scene until
     // the end of the frame.
-    platform::NavMeshGeometry walkable, obstacles;
-    for (const platform::NavMeshSource* source :
-         gameObject().GetComponentsInChildren<platform::NavMeshSource>())
-        source->AppendWorldGeometry(source->isObstacle() ? obstacles : walkable);
+    const NavigationGeometry geometry = navigationGeometry();
     const platform::Result<void> built =
-        platform::Engine::Current().System<platform::NavigationWorld>().Build(walkable, obstacles);
+        platform::Engine::Current().System<platform::NavigationWorld>().Build(geometry.walkable,
+                                                                              geometry.obstacles);
     if (!built)
         return platform::Error(built.error().kind,
                                "map " + gameObject().name() + ": " + built.error().message,
                                gameObject().name());
     return {};
+}
+
+void Map::BakeAhead() const {
+    NavigationGeometry geometry = navigationGeometry();
+    platform::Engine::Current().System<platform::NavigationWorld>().BakeAhead(std::move(geometry.walkable),
+                                                                              std::move(geometry.obstacles));
+}
+
+Map::NavigationGeometry Map::navigationGeometry() const {
+    NavigationGeometry geometry;
+    for (const platform::NavMeshSource* source :
+         gameObject().GetComponentsInChildren<platform::NavMeshSource>(!gameObject().isLive()))
+        source->AppendWorldGeometry(source->isObstacle() ? geometry.obstacles : geometry.walkable);
+    return geometry;
 }
 
 void Map::SpawnEnemies(std::int32_t part) {

@@ -8,6 +8,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/navigation/NavMeshGeometry.h"
 
 namespace game {
 
@@ -18,6 +19,12 @@ class Monster;
 /// after the last one. Init bakes the navigation mesh from the map's own ground and obstacles.
 class Map final : public platform::Behaviour {
 public:
+    /// What the navigation mesh is baked from, in world space.
+    struct NavigationGeometry {
+        platform::NavMeshGeometry walkable, obstacles;
+        bool operator==(const NavigationGeometry&) const = default;
+    };
+
     /// The player's monsters on the field; dead ones stay listed until recalled or revived.
     std::vector<platform::Ref<Monster>> allPlayerMonster;
     /// The enemies of the map; captured ones are removed.
@@ -32,6 +39,12 @@ public:
     /// Bakes the navigation mesh, puts the player on part 0 and spawns its enemies. A bake that
     /// fails gives a Failed error naming the map, and nothing is placed.
     platform::Result<void> Init();
+    /// On a template: starts baking, on a worker thread, the navigation mesh that Init of a
+    /// copy under a parent at the origin needs, so that it is ready when the level starts.
+    void BakeAhead() const;
+    /// The ground and obstacles of the map: the running sources of a map in the scene, every
+    /// source of a template (placed as in a copy under a parent at the origin).
+    NavigationGeometry navigationGeometry() const;
     void AddPlayerMonster(Monster& m);
     void RemovePlayerMonster(Monster& m);
     void AddEnemyMonster(Monster& m);

@@ -18,6 +18,8 @@ struct NavMeshBuildSettings {
     float cellHeight = 0.1f;
     /// Agents that may walk at the same time. [Limit: >= 1]
     int maxAgents = 128;
+
+    bool operator==(const NavMeshBuildSettings&) const = default;
 };
 
 }  // namespace platform

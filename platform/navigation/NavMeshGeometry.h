@@ -18,6 +18,7 @@ struct NavMeshGeometry {
     /// Appends another geometry taken through `toWorld`.
     void Add(const NavMeshGeometry& other, const Matrix4x4& toWorld);
     bool empty() const { return triangles.empty(); }
+    bool operator==(const NavMeshGeometry&) const = default;
 
     std::vector<Vector3> vertices;
     std::vector<int> triangles;

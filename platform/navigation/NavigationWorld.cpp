@@ -1,6 +1,7 @@
 #include "platform/navigation/NavigationWorld.h"
 
 #include <algorithm>
+#include <future>
 
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
@@ -32,9 +33,21 @@ dtQueryFilter AreaFilter(int areaMask) {
     return filter;
 }
 
+/// A bake running on a worker thread, with the input it was started from.
+struct AheadBake {
+    NavMeshGeometry walkable, obstacles;
+    NavMeshBuildSettings settings;
+    std::future<Result<std::vector<unsigned char>>> tile;  // last: it is waited for before the input goes
+
+    bool IsOf(const NavMeshGeometry& w, const NavMeshGeometry& o, const NavMeshBuildSettings& s) const {
+        return walkable == w && obstacles == o && settings == s;
+    }
+};
+
 }  // namespace
 
 struct NavigationWorld::Impl {
+    std::unique_ptr<AheadBake> ahead;
     std::vector<unsigned char> tile;  // the mesh refers to it
     DetourPtr<dtNavMesh> mesh;
     DetourPtr<dtNavMeshQuery> query;
@@ -66,7 +79,10 @@ Result<void> NavigationWorld::Build(const NavMeshGeometry& walkable, const NavMe
     m.crowd.reset();
     m.query.reset();
     m.mesh.reset();
-    Result<std::vector<unsigned char>> baked = NavMeshBaker::Bake(walkable, obstacles, settings);
+    const std::unique_ptr<AheadBake> ahead = std::move(m.ahead);
+    Result<std::vector<unsigned char>> baked = ahead && ahead->IsOf(walkable, obstacles, settings)
+                                                   ? ahead->tile.get()
+                                                   : NavMeshBaker::Bake(walkable, obstacles, settings);
     if (!baked) return baked.error();
     m.tile = std::move(baked).value();
 
@@ -92,6 +108,16 @@ Result<void> NavigationWorld::Build(const NavMeshGeometry& walkable, const NavMe
     m.crowd = std::move(crowd);
     for (NavMeshAgent* agent : m.agents) agent->Place(agent->transform().position());
     return {};
+}
+
+void NavigationWorld::BakeAhead(NavMeshGeometry walkable, NavMeshGeometry obstacles,
+                                const NavMeshBuildSettings& settings) {
+    auto ahead = std::make_unique<AheadBake>(std::move(walkable), std::move(obstacles), settings);
+    const AheadBake& input = *ahead;
+    ahead->tile = std::async(std::launch::async, [&input] {
+        return NavMeshBaker::Bake(input.walkable, input.obstacles, input.settings);
+    });
+    impl_->ahead = std::move(ahead);
 }
 
 bool NavigationWorld::hasMesh() const { return impl_->mesh != nullptr; }

@@ -44,6 +44,12 @@ public:
     /// The same from geometry in world space.
     Result<void> Build(const NavMeshGeometry& walkable, const NavMeshGeometry& obstacles,
                        const NavMeshBuildSettings& settings = {});
+    /// Starts baking the mesh of this geometry on a worker thread, so that a caller can bake
+    /// a level's mesh while it waits for something else: the next Build of equal geometry and
+    /// settings takes that bake (waiting for it when it is not done) instead of baking again.
+    /// Any other Build bakes its own and drops it. The current mesh stays until a Build.
+    void BakeAhead(NavMeshGeometry walkable, NavMeshGeometry obstacles,
+                   const NavMeshBuildSettings& settings = {});
     bool hasMesh() const;
 
     /// The nearest mesh point within `maxDistance` (straight-line) of `point` on an area of

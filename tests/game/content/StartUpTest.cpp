@@ -43,6 +43,21 @@ TEST_F(StartUp, FreshInstallSavesDefaultRecordWithBaseSlotsAndShowsTheMainPage) 
     EXPECT_EQ(platform::Time::targetFrameRate(), 60);
 }
 
+TEST_F(StartUp, TheLevelsNavigationMeshBakesAheadFromTheGroundItsMapBakes) {
+    UserData record;
+    record.levelIndex = 1;
+    StoreRecord(record);
+    StartGame();
+    ASSERT_TRUE(set().configError.empty()) << set().configError;
+    // The bake that started with the configuration is the one the map takes only when the
+    // template's geometry is the copy's, to the bit.
+    const Map::NavigationGeometry ahead = set().CurrentMap().navigationGeometry();
+    EXPECT_FALSE(ahead.walkable.empty());
+    EXPECT_FALSE(ahead.obstacles.empty());
+    EXPECT_EQ(ahead, map().navigationGeometry());
+    EXPECT_EQ(map().gameObject().name(), set().CurrentMap().gameObject().name());
+}
+
 TEST_F(StartUp, StoredSlotsAreFittedToTheBaseAndExtraCounts) {
     struct Case {
         int extra;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <DetourNavMesh.h>
+
 #include "platform/navigation/NavMesh.h"
 #include "tests/platform/navigation/NavTestLevel.h"
 
@@ -7,6 +9,27 @@ namespace platform {
 namespace {
 
 class NavMeshBakeTest : public test::NavTestLevel {};
+
+/// A square ground of edge 6 with its corner at `corner`.
+NavMeshGeometry Square(const Vector3& corner) {
+    NavMeshGeometry ground;
+    ground.AddTriangles({corner, corner + Vector3(0.f, 0.f, 6.f), corner + Vector3(6.f, 0.f, 6.f),
+                         corner + Vector3(6.f, 0.f, 0.f)},
+                        {0, 1, 2, 0, 2, 3});
+    return ground;
+}
+
+/// The bytes of the current mesh's one tile.
+std::vector<unsigned char> TileBytes(const NavigationWorld& world) {
+    const dtNavMesh& mesh = *world.detourMesh();
+    const dtMeshTile* tile = mesh.getTile(0);
+    return {tile->data, tile->data + tile->dataSize};
+}
+
+bool Walkable(const Vector3& point) {
+    NavMeshHit hit;
+    return NavMesh::SamplePosition(point, hit, 0.5f, NavMesh::kAllAreas);
+}
 
 float PathLength(const std::vector<Vector3>& corners) {
     float length = 0.f;
@@ -104,6 +127,30 @@ TEST_F(NavMeshBakeTest, TriangleGroundOfEitherWindingIsWalkableAndNothingWalkabl
     EXPECT_FALSE(world().hasMesh());
     NavMeshHit hit;
     EXPECT_FALSE(NavMesh::SamplePosition(axis::zero, hit, 100.f, NavMesh::kAllAreas));
+}
+
+TEST_F(NavMeshBakeTest, ABakeAheadIsTakenByTheBuildOfItsGeometryAndNoOther) {
+    const NavMeshGeometry near = Square({0.f, 1.f, 0.f}), far = Square({20.f, 3.f, 0.f});
+    ASSERT_TRUE(world().Build(near, {}));
+    const std::vector<unsigned char> inPlace = TileBytes(world());
+
+    world().BakeAhead(near, {});
+    ASSERT_TRUE(world().Build(near, {}));
+    EXPECT_EQ(TileBytes(world()), inPlace);
+
+    // A bake of other geometry, or of other settings, is not the one a build asks for.
+    world().BakeAhead(far, {});
+    ASSERT_TRUE(world().Build(near, {}));
+    EXPECT_TRUE(Walkable({3.f, 1.f, 3.f}));
+    EXPECT_FALSE(Walkable({23.f, 3.f, 3.f}));
+    world().BakeAhead(near, {}, NavMeshBuildSettings{.agentRadius = 2.f});
+    ASSERT_TRUE(world().Build(near, {}));
+    EXPECT_EQ(TileBytes(world()), inPlace);
+
+    // Until a build takes it, the mesh in use stays; the world goes with the bake still ahead.
+    world().BakeAhead(far, {});
+    EXPECT_TRUE(Walkable({3.f, 1.f, 3.f}));
+    EXPECT_FALSE(Walkable({23.f, 3.f, 3.f}));
 }
 
 }  // namespace
