@@ -5,6 +5,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "platform/java/JavaClassArchive.h"
 #include "platform/java/JavaError.h"
 #include "platform/java/JniCache.h"
 #include "platform/storage/DataFolders.h"
@@ -34,7 +35,8 @@ void CheckClassPath(const std::string& classPath) {
 void JavaVm::Start(const std::vector<std::string>& classPath, const std::vector<std::string>& options) {
     std::lock_guard lock(startMutex);
     if (runningVm.load() != nullptr) throw JavaError("starting the Java VM: one is already running");
-    std::string path = (DataFolders::JavaFolder() / PLATFORM_JAVA_BRIDGE_JAR).string();
+    const std::string bridgeJar = (DataFolders::JavaFolder() / PLATFORM_JAVA_BRIDGE_JAR).string();
+    std::string path = bridgeJar;
     for (const std::string& entry : classPath) path += ":" + entry;
     CheckClassPath(path);
     std::string classPathOption = "-Djava.class.path=" + path;
@@ -43,6 +45,8 @@ void JavaVm::Start(const std::vector<std::string>& classPath, const std::vector<
     // SIGINT, SIGTERM and SIGHUP are the program's: the VM's handlers would run exit() on the
     // VM's own thread, tearing down the statics under a main thread still in its frame.
     vmOptions.push_back({const_cast<char*>("-Xrs"), nullptr});
+    std::string archive = JavaClassArchive::OptionFor(bridgeJar, classPath);
+    if (!archive.empty()) vmOptions.push_back({archive.data(), nullptr});
     for (const std::string& option : options)
         vmOptions.push_back({const_cast<char*>(option.c_str()), nullptr});
     JavaVMInitArgs args{};
