@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -78,7 +77,8 @@ public:
     std::string GetMachineID() const;
     /// Lower-case hex MD5 of the text's bytes.
     static std::string GetMD5String(std::string_view strText);
-    /// A shuffled copy: each item in turn goes to a random index of the new list.
+    /// A shuffled copy: each item in turn goes to a random index of the new list, drawn from
+    /// the engine's generator (so a seeded run shuffles alike).
     template <class T>
     static std::vector<T> RandomSortList(const std::vector<T>& list);
 
@@ -100,8 +100,7 @@ private:
 
 template <class T>
 std::vector<T> GameSet::RandomSortList(const std::vector<T>& list) {
-    platform::Random random(
-        static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    platform::Random& random = platform::Random::Shared();
     std::vector<T> sorted;
     sorted.reserve(list.size());
     for (const T& item : list) {

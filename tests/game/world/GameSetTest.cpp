@@ -5,6 +5,7 @@
 #include "game/world/GameSet.h"
 #include "game/world/GameTexts.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SceneTestContext.h"
 
 namespace game {
 namespace {
@@ -54,6 +55,18 @@ TEST(GameSet, ShuffledCopyKeepsTheItemsPutsTheFirstLastAndLeavesTheInputAlone) {
     }
     EXPECT_EQ(input, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
     EXPECT_TRUE(GameSet::RandomSortList(std::vector<int>{}).empty());
+}
+
+TEST(GameSet, ShuffledCopyDrawsFromTheEnginesSeededGenerator) {
+    const std::vector<int> input = {1, 2, 3, 4, 5, 6, 7};
+    std::vector<std::vector<int>> shuffles;
+    for (const std::uint32_t seed : {5u, 5u, 6u}) {
+        platform::SceneTestContext ctx;
+        ctx.engine().random().InitState(seed);
+        shuffles.push_back(GameSet::RandomSortList(input));
+    }
+    EXPECT_EQ(shuffles[0], shuffles[1]);
+    EXPECT_NE(shuffles[0], shuffles[2]);
 }
 
 }  // namespace
