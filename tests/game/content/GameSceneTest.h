@@ -27,21 +27,39 @@
 
 namespace game::testing_support {
 
+/// A new persistent data folder: subfolders of one folder kept for the whole program, as the
+/// SDK's preference store binds to the first test's folder and writes there at exit.
+inline std::filesystem::path NextGameFolder() {
+    static platform::testing_support::TemporaryFolder root;
+    static int count = 0;
+    std::filesystem::path folder = root.Path() / ("test" + std::to_string(++count));
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+/// Readies a fresh engine for the real game scene as a fresh install: `folder` as the
+/// persistent data folder, the SDK stand-in answering at once, a recording audio backend
+/// (answered) and the scene registered.
+inline platform::RecordingAudioBackend& PrepareGameScene(platform::Engine& engine,
+                                                         const zrg::testing_support::StandinControl& standin,
+                                                         const std::filesystem::path& folder) {
+    platform::DataFolders::SetPersistentDataFolder(folder);
+    zrg::ZRGNativeInterface::Instance();
+    standin.Reset();
+    standin.Call("setShowDelayMillis", {std::int64_t{0}});
+    standin.Call("setInitDelayMillis", {std::int64_t{0}});
+    auto backend = std::make_unique<platform::RecordingAudioBackend>();
+    platform::RecordingAudioBackend& audio = *backend;
+    engine.System<platform::AudioSystem>().SetBackend(std::move(backend));
+    GameScene::Register();
+    return audio;
+}
+
 /// The real game scene on a fresh engine, with a fresh persistent data folder for each test,
 /// the SDK stand-in answering at once and a recording audio backend.
 class GameSceneTest : public ::testing::Test {
 protected:
-    GameSceneTest() : folder_(NextFolder()) {
-        platform::DataFolders::SetPersistentDataFolder(folder_);
-        zrg::ZRGNativeInterface::Instance();
-        standin.Reset();
-        standin.Call("setShowDelayMillis", {std::int64_t{0}});
-        standin.Call("setInitDelayMillis", {std::int64_t{0}});
-        auto backend = std::make_unique<platform::RecordingAudioBackend>();
-        audio = backend.get();
-        ctx.engine().System<platform::AudioSystem>().SetBackend(std::move(backend));
-        GameScene::Register();
-    }
+    GameSceneTest() : folder_(NextGameFolder()) { audio = &PrepareGameScene(ctx.engine(), standin, folder_); }
 
     /// Loads the scene (its objects wake now) and runs its first frame.
     void StartGame() {
@@ -120,16 +138,6 @@ protected:
     platform::RecordingAudioBackend* audio = nullptr;
 
 private:
-    /// Subfolders of one folder kept for the whole program: the SDK's preference store binds
-    /// to the first test's folder and writes there at exit.
-    static std::filesystem::path NextFolder() {
-        static platform::testing_support::TemporaryFolder root;
-        static int count = 0;
-        std::filesystem::path folder = root.Path() / ("test" + std::to_string(++count));
-        std::filesystem::create_directories(folder);
-        return folder;
-    }
-
     std::filesystem::path folder_;
 };
 
