@@ -29,7 +29,14 @@ StandinHost::StandinHost() {
     }
 }
 
-StandinHost::~StandinHost() { AwaitIdle(); }
+StandinHost::~StandinHost() {
+    if (!platform::JavaVm::IsRunning()) return;
+    try {
+        platform::JavaClass::Find(kControl).CallStatic<bool>("dropPending", {std::int64_t{5000}});
+    } catch (const platform::JavaError& error) {
+        WarnOf(error);
+    }
+}
 
 bool StandinHost::AwaitIdle() {
     if (!platform::JavaVm::IsRunning()) return false;

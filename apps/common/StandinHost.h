@@ -4,8 +4,9 @@ namespace apps {
 
 /// The hosted JVM with the publisher SDK's stand-in on its class path, as the desktop programs
 /// run it: started (with the main-thread dispatcher) at construction — a failure is logged and
-/// the program goes on without the SDK — and given time at destruction to deliver the answers
-/// it has scheduled, before the process's statics go.
+/// the program goes on without the SDK — and at destruction, before the process's statics go,
+/// made to drop the answers it has not begun (a phone's SDK loses them with the process too)
+/// and given time to finish the one it is delivering.
 class StandinHost {
 public:
     StandinHost();

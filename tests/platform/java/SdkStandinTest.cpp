@@ -133,6 +133,18 @@ TEST_F(SdkStandinTest, InitAnswersOnceOnTheListenerThreadAfterTheDelay) {
     }
 }
 
+TEST_F(SdkStandinTest, DroppedAnswersNeverComeAndLeaveTheStandInIdle) {
+    control.CallStatic<void>("setInitDelayMillis", {std::int64_t{200}});
+    const auto listener = FocusListener();
+    sdk.Call("init", {listener});
+    EXPECT_TRUE(control.CallStatic<bool>("dropPending", {std::int64_t{5000}}));
+    EXPECT_TRUE(control.CallStatic<bool>("awaitIdle", {std::int64_t{0}}));
+    control.CallStatic<void>("setInitDelayMillis", {std::int64_t{0}});
+    sdk.Call("init", {listener});
+    AwaitAnswers();
+    EXPECT_THAT(listener->Reports(), ElementsAre("onInitSuccess() on zanro-listener"));
+}
+
 TEST_F(SdkStandinTest, RewardedShowIsAnsweredOnceByItsOutcome) {
     const struct {
         const char* outcome;

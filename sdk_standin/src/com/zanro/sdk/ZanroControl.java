@@ -186,6 +186,22 @@ public final class ZanroControl {
         return true;
     }
 
+    /**
+     * Drops every answer not yet begun, as a phone drops them with a process that ends, then
+     * waits for the one being delivered, if any; false on time-out.
+     */
+    public static boolean dropPending(long timeoutMillis) {
+        int dropped = 0;
+        for (Runnable answer : LISTENER_THREAD.getQueue().toArray(new Runnable[0])) {
+            if (LISTENER_THREAD.remove(answer)) ++dropped;
+        }
+        synchronized (LOCK) {
+            pendingAnswers -= dropped;
+            LOCK.notifyAll();
+        }
+        return awaitIdle(timeoutMillis);
+    }
+
     // What crossed.
 
     /** Every call that reached the SDK, in order, as name(arguments); see README.md for the form. */
