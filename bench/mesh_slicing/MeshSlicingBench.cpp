@@ -1,6 +1,7 @@
 // The slicer on spheres of 10k to 1M triangles and on a torus of 100k (whose section is a ring,
 // so its cap is cut into ears around a hole): the geometric cut alone (halves, merge, caps) and
 // the whole cut of a scene object (the same plus two copies with their meshes and colliders);
+// a collider given a half's mesh (its share of the whole cut);
 // and the vertex merge alone, by the slicer and by the plain pairwise scan it replaces.
 
 #include <benchmark/benchmark.h>
@@ -86,6 +87,21 @@ void BM_Split(benchmark::State& state) {
     Count(state, *mesh);
 }
 
+/// Setting a static collider's mesh, as each half of a cut does: its triangle tree and body.
+void BM_SetColliderMesh(benchmark::State& state) {
+    const auto mesh = MeshOf(kSphere, static_cast<int>(state.range(0)));
+    platform::SceneTestContext ctx;
+    auto& collider = platform::GameObject::Create("Shape").AddComponent<platform::MeshCollider>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<platform::Vector3> positions = mesh->vertices();
+        std::vector<int> triangles = mesh->triangles();
+        state.ResumeTiming();
+        collider.SetMesh(std::move(positions), std::move(triangles));
+    }
+    Count(state, *mesh);
+}
+
 void Shapes(benchmark::internal::Benchmark* b) {
     for (int triangles : {10000, 100000, 1000000}) b->Args({triangles, kSphere});
     b->Args({100000, kTorus});
@@ -112,6 +128,7 @@ void PlainMerge(MeshInfo& m) { slicing::test::PairwiseMerge(m, 0.001f); }
 
 BENCHMARK(BM_Cut)->Apply(Shapes);
 BENCHMARK(BM_Split)->Apply(Shapes);
+BENCHMARK(BM_SetColliderMesh)->ArgName("triangles")->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Merge<SlicerMerge>)
     ->Name("BM_CombineVertices")
     ->RangeMultiplier(10)

@@ -142,5 +142,21 @@ TEST_F(RaycastTest, AMeshColliderCopyIsHitWhereItStandsWithTheOriginalsScaledMes
     EXPECT_EQ(hit.collider, block.GetComponent<MeshCollider>());
 }
 
+TEST_F(RaycastTest, AMeshColliderLeavesOutTheTrianglesWithAnIndexOutOfRange) {
+    GameObject& floor = GameObject::Create("Floor");
+    // A square at height 0 around (0, 0, -20) in two triangles, between triangles that name
+    // corners it does not have, and a last one cut short.
+    floor.AddComponent<MeshCollider>().SetMesh(
+        {{-1.f, 0.f, -21.f}, {1.f, 0.f, -21.f}, {1.f, 0.f, -19.f}, {-1.f, 0.f, -19.f}},
+        {0, 2, 1, 0, 8, 2, 0, 3, 2, -1, 1, 2, 0, 1});
+    RaycastHit hit;
+    auto heightAt = [&](float x, float z) {
+        return Physics::Raycast(Ray({x, 5.f, z}, -axis::up), hit) ? hit.point.y : -1.f;
+    };
+    EXPECT_NEAR(heightAt(0.5f, -20.5f), 0.f, 1e-3f);
+    EXPECT_NEAR(heightAt(-0.5f, -19.5f), 0.f, 1e-3f);
+    EXPECT_EQ(heightAt(1.5f, -20.f), -1.f);
+}
+
 }  // namespace
 }  // namespace platform
