@@ -97,13 +97,18 @@ TweenState* TweenManager::Find(const Tween& handle) {
     return s.pending ? &pending_[s.index] : &running_[s.index];
 }
 
-// The first lines of the target (what a write of a transform touches lies there) and the
-// extras' offsets near the tween's progress. The hint saves resolving the handle twice; a
-// prefetch of memory that has gone is harmless.
+// The first lines of the target (what a write of a transform touches lies there; a float's
+// owner is not written), the extras' first line and a shake's offsets near its progress.
+// The hint saves resolving the handle twice; a prefetch of memory that has gone is harmless.
 void TweenManager::Prefetch(const TweenState& s) const {
-    for (int line = 0; line < 3; ++line)
-        __builtin_prefetch(reinterpret_cast<const char*>(s.lastSeen) + 64 * line);
-    if (s.extras == TweenState::kNoExtras || s.duration <= 0.f) return;
+    if (s.kind != TweenKind::Float)
+        for (int line = 0; line < 3; ++line)
+            __builtin_prefetch(reinterpret_cast<const char*>(s.lastSeen) + 64 * line);
+    if (s.extras == TweenState::kNoExtras) return;
+    __builtin_prefetch(&extras_[s.extras]);
+    const bool shake = s.kind == TweenKind::ShakePosition || s.kind == TweenKind::ShakeRotation ||
+                       s.kind == TweenKind::ShakeScale;
+    if (!shake || s.duration <= 0.f) return;
     const std::vector<Vector3>& points = extras_[s.extras].points;
     if (points.empty()) return;
     const auto at = static_cast<std::size_t>(s.elapsed / s.duration * static_cast<float>(points.size()));
