@@ -1,5 +1,6 @@
 #include "platform/tween/TweenManager.h"
 
+#include <algorithm>
 #include <atomic>
 #include <utility>
 
@@ -20,13 +21,6 @@ enum class Progress { Waiting, Running, Completed };
 // How many tweens ahead the pass asks for its target's memory: targets lie scattered, and
 // with many tweens waiting for each in turn costs more than the update itself.
 constexpr std::size_t kPrefetchAhead = 8;
-
-// The first lines of the target: what a write of a transform touches lies there.
-void Prefetch(const TweenState& s) {
-    if (const Object* target = s.target.get())
-        for (int line = 0; line < 3; ++line)
-            __builtin_prefetch(reinterpret_cast<const char*>(target) + 64 * line);
-}
 
 Progress Step(TweenState& s, TweenExtras* extras, Object& target, float deltaTime) {
     if (!s.started) {
@@ -103,6 +97,24 @@ TweenState* TweenManager::Find(const Tween& handle) {
     return s.pending ? &pending_[s.index] : &running_[s.index];
 }
 
+// The first lines of the target (what a write of a transform touches lies there; a float's
+// owner is not written), the extras' first line and a shake's offsets near its progress.
+// The hint saves resolving the handle twice; a prefetch of memory that has gone is harmless.
+void TweenManager::Prefetch(const TweenState& s) const {
+    if (s.kind != TweenKind::Float)
+        for (int line = 0; line < 3; ++line)
+            __builtin_prefetch(reinterpret_cast<const char*>(s.lastSeen) + 64 * line);
+    if (s.extras == TweenState::kNoExtras) return;
+    __builtin_prefetch(&extras_[s.extras]);
+    const bool shake = s.kind == TweenKind::ShakePosition || s.kind == TweenKind::ShakeRotation ||
+                       s.kind == TweenKind::ShakeScale;
+    if (!shake || s.duration <= 0.f) return;
+    const std::vector<Vector3>& points = extras_[s.extras].points;
+    if (points.empty()) return;
+    const auto at = static_cast<std::size_t>(s.elapsed / s.duration * static_cast<float>(points.size()));
+    __builtin_prefetch(points.data() + std::min(at, points.size() - 1));
+}
+
 void TweenManager::OnTweens(float deltaTime) {
     StartPending();
     // Callbacks may make tweens (they go to pending_) or kill them (a flag), so running_
@@ -116,6 +128,7 @@ void TweenManager::OnTweens(float deltaTime) {
             Retire(s);
             continue;
         }
+        s.lastSeen = target;
         const bool starting = !s.started;
         const Progress progress = Step(s, ExtrasFor(s), *target, deltaTime);
         if (starting && s.started)

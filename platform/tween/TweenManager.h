@@ -46,6 +46,7 @@ private:
         bool pending = false;
     };
 
+    void Prefetch(const TweenState& state) const;
     void CallUpdate(std::size_t index);
     void Retire(TweenState& state);
     void StartPending();

@@ -54,6 +54,9 @@ struct TweenState {
     TweenKind kind = TweenKind::Position;
     /// The object whose value moves: a Transform for every kind but Float.
     Ref<Object> target;
+    /// Where `target` was at its last update: only a hint of which memory to fetch early,
+    /// never followed (the object may have gone since).
+    const Object* lastSeen = nullptr;
     /// Seconds of one loop. [Limit: >= 0]
     float duration = 0.f;
     /// Seconds still to wait before the start. [Limit: >= 0]
