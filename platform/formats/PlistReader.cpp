@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -34,6 +35,10 @@ using CText = std::unique_ptr<char, CFree>;
 
 // A value the reader cannot represent, thrown from the depth of the conversion to its top.
 struct UnsupportedValue {
+    std::string entry;
+};
+// A key the reader cannot read, in the dictionary at `entry`, thrown like UnsupportedValue.
+struct KeyWithNul {
     std::string entry;
 };
 
@@ -110,19 +115,34 @@ bool IsUnsigned(plist_t node) {
 
 PlistValue Convert(plist_t node, EntryPath& path);
 
+// libplist hands a key out only through a getter that asserts the key holds no NUL character,
+// aborting the program on one; its XML writer writes the whole key, a NUL as a byte.
+bool HoldsNulCharacter(plist_t key) {
+    char* raw = nullptr;
+    std::uint32_t length = 0;
+    plist_to_xml(key, &raw, &length);
+    const CText xml(raw);
+    return xml && std::strlen(xml.get()) != length;
+}
+
 PlistDictionary ConvertDictionary(plist_t node, EntryPath& path) {
     PlistDictionary entries;
     plist_dict_iter iter = nullptr;
     plist_dict_new_iter(node, &iter);
     const std::unique_ptr<void, CFree> iterOwner(iter);
     for (;;) {
-        char* rawKey = nullptr;
         plist_t value = nullptr;
-        plist_dict_next_item(node, iter, &rawKey, &value);
-        const CText key(rawKey);
+        plist_dict_next_item(node, iter, nullptr, &value);
         if (value == nullptr) {
             break;
         }
+        const plist_t keyNode = plist_dict_item_get_key(value);
+        if (HoldsNulCharacter(keyNode)) {
+            throw KeyWithNul{path.Text()};
+        }
+        char* rawKey = nullptr;
+        plist_get_key_val(keyNode, &rawKey);
+        const CText key(rawKey);
         std::string name = key ? key.get() : "";
         path.Enter(name);
         entries.emplace_back(std::move(name), Convert(value, path));
@@ -236,6 +256,11 @@ Result<PlistDictionary> PlistReader::Parse(std::string_view bytes, std::string_v
             Error::Kind::WrongType,
             "plist " + source + ": entry \"" + problem.entry + "\" has a kind of value that is not supported",
             source, problem.entry);
+    } catch (const KeyWithNul& problem) {
+        const std::string where = problem.entry.empty() ? "the root" : "entry \"" + problem.entry + "\"";
+        return Error(Error::Kind::Malformed,
+                     "plist " + source + ": a key of " + where + " holds a NUL character", source,
+                     problem.entry);
     }
 }
 
