@@ -157,7 +157,7 @@ Result<void> PreferenceStore::Save() {
     }
     nlohmann::json stored = nlohmann::json::object();
     for (const auto& [key, entry] : entries_) {
-        std::visit([&stored, &key](const auto& value) { stored[key] = value; }, entry);
+        std::visit([&stored, &name = key](const auto& value) { stored[name] = value; }, entry);
     }
     std::string text;
     try {
