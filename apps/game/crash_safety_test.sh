@@ -62,7 +62,9 @@ chain() {
         set +e
         if ((kill % 2)); then
             # A save writes the temporary file, flushes it, renames it over the record and
-            # flushes the folder; strace counts only the calls on these paths.
+            # flushes the folder; strace counts only the calls on these paths. A preferences
+            # save flushes the folder too, which shifts a flush count by one from there on: the
+            # kill still falls on a flush of a save.
             local save=$((1 + RANDOM % 4)) inject
             case $((RANDOM % 4)) in
                 0) inject="write:signal=SIGKILL:when=$save" ;;
