@@ -112,7 +112,8 @@ Result<void> NavigationWorld::Build(const NavMeshGeometry& walkable, const NavMe
 
 void NavigationWorld::BakeAhead(NavMeshGeometry walkable, NavMeshGeometry obstacles,
                                 const NavMeshBuildSettings& settings) {
-    auto ahead = std::make_unique<AheadBake>(std::move(walkable), std::move(obstacles), settings);
+    auto ahead =
+        std::make_unique<AheadBake>(AheadBake{std::move(walkable), std::move(obstacles), settings, {}});
     const AheadBake& input = *ahead;
     ahead->tile = std::async(std::launch::async, [&input] {
         return NavMeshBaker::Bake(input.walkable, input.obstacles, input.settings);
