@@ -134,7 +134,9 @@ TEST_F(SdkStandinTest, InitAnswersOnceOnTheListenerThreadAfterTheDelay) {
 }
 
 TEST_F(SdkStandinTest, DroppedAnswersNeverComeAndLeaveTheStandInIdle) {
-    control.CallStatic<void>("setInitDelayMillis", {std::int64_t{200}});
+    // Far longer than a slow (sanitized) run takes to reach the drop, so the answer is still
+    // waiting then; it is dropped, so the test never sits through the delay.
+    control.CallStatic<void>("setInitDelayMillis", {std::int64_t{60000}});
     const auto listener = FocusListener();
     sdk.Call("init", {listener});
     EXPECT_TRUE(control.CallStatic<bool>("dropPending", {std::int64_t{5000}}));
